@@ -7,29 +7,14 @@
 #include "engine/assets/Assets.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/SceneManager.h"
+#include "engine/core/Guarded.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/physics/PhysicsWorld.h"
 
 namespace eng {
 namespace {
 World* g_current = nullptr;
-
-// No exception from game code crosses a frame: it is logged and the frame goes on.
-template <class F>
-void Guarded(std::string_view who, const char* what, F&& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        Log::Error(std::string(what) + " of " + std::string(who) + " failed: " + e.what());
-    } catch (...) {
-        Log::Error(std::string(what) + " of " + std::string(who) + " failed");
-    }
-}
-
-template <class F>
-void Guarded(const Component& c, const char* what, F&& f) {
-    Guarded(c.gameObject().name(), what, std::forward<F>(f));
-}
 }  // namespace
 
 World::World() {
@@ -42,6 +27,7 @@ World::World() {
     RegisterEngineComponents();
     assetsSys_ = &AddSystem(std::make_unique<Assets>());
     sceneSys_ = &AddSystem(std::make_unique<SceneManager>());
+    AddSystem(std::make_unique<PhysicsWorld>());
 }
 
 World::~World() {
