@@ -257,6 +257,7 @@ void PhysicsWorld::PutBodyInBullet(Rigidbody& r) {
     BodyState& s = r.state();
     btRigidBody& b = *s.body;
     if (s.inBullet) world_->removeRigidBody(&b);
+    s.inBullet = false;
     s.layer = r.gameObject().layer();
     const btTransform pose = PoseOf(r.transform());
     b.setWorldTransform(pose);
