@@ -58,6 +58,10 @@ struct BodyState {
     btTransform stepFrom = btTransform::getIdentity();
     btTransform stepTo = btTransform::getIdentity();
     Vector3 velocityBefore;  // at the start of the step, for collision reports
+    // Continuous collision: a sphere inside the body's thinnest solid, swept
+    // along the body's motion over each step.
+    float sweptRadius = 0;
+    btVector3 sweptCentre{0, 0, 0};  // in the body
     // Values kept while the body is outside Bullet, and for character bodies.
     Vector3 velocity, angularVelocity;
     Vector3 force;  // forces of the coming step, in newtons

@@ -9,6 +9,7 @@
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/CharacterMovement.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/QueryFilter.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace eng {
@@ -303,18 +304,14 @@ void PhysicsWorld::UpdateMass(Rigidbody& r) {
         b.setMassProps(r.mass(), inertia);
     }
     b.updateInertiaTensor();
-    float extent = 0;
+    // Bullet sweeps only single convex shapes itself, so the step's sweep is ours.
+    s.sweptRadius = 0;
     for (Collider* c : s.solids) {
-        float e = c->MinExtent(c->state().scale);
-        extent = extent == 0 ? e : std::min(extent, e);
-    }
-    if (r.collisionDetectionMode() != CollisionDetectionMode::Discrete && extent > 0) {
-        // A body moving more than its own half size in a step is swept as a sphere.
-        b.setCcdMotionThreshold(extent);
-        b.setCcdSweptSphereRadius(extent * 0.8f);
-    } else {
-        b.setCcdMotionThreshold(0);
-        b.setCcdSweptSphereRadius(0);
+        float e = c->MinExtent(c->state().scale) * 0.8f;
+        if (s.sweptRadius == 0 || e < s.sweptRadius) {
+            s.sweptRadius = e;
+            s.sweptCentre = c->state().pose.getOrigin();
+        }
     }
     if (s.inBullet) world_->updateSingleAabb(&b);
 }
@@ -454,6 +451,36 @@ void PhysicsWorld::ApplyBodyInputs(float dt) {
     }
 }
 
+void PhysicsWorld::SweepFastBodies() {
+    for (Rigidbody* r : bodies_) {
+        BodyState& s = r->state();
+        const auto mode = r->collisionDetectionMode();
+        if (r->movedByCode() || mode == CollisionDetectionMode::Discrete || s.sweptRadius <= 0) continue;
+        btRigidBody& b = *s.body;
+        const btVector3 from = s.stepTo * s.sweptCentre;
+        const btVector3 to = b.getWorldTransform() * s.sweptCentre;
+        const btVector3 motion = to - from;
+        // Moving less than its own thickness, it cannot pass through anything.
+        if (motion.length() <= s.sweptRadius / 0.8f) continue;
+        btSphereShape sphere(s.sweptRadius);
+        QueryFilter filter{*this, matrix_.Row(s.layer), false, r, nullptr,
+                           mode == CollisionDetectionMode::Continuous};
+        SweepQuery q(filter, motion);
+        world_->convexSweepTest(&sphere, btTransform(btQuaternion::getIdentity(), from),
+                                btTransform(btQuaternion::getIdentity(), to), q);
+        if (!q.hit.collider) continue;
+        btTransform pose = b.getWorldTransform();
+        pose.setOrigin(pose.getOrigin() - motion * (1 - q.hit.fraction));
+        b.setWorldTransform(pose);
+        b.setInterpolationWorldTransform(pose);
+        // It stops at the surface: what it had into the surface is gone.
+        const btVector3 n = bt::ToBt(q.hit.normal);
+        btVector3 v = b.getLinearVelocity();
+        if (v.dot(n) < 0) b.setLinearVelocity(v - n * v.dot(n));
+        world_->updateSingleAabb(&b);
+    }
+}
+
 void PhysicsWorld::ReadBack() {
     using C = RigidbodyConstraints;
     for (Rigidbody* r : bodies_) {
@@ -495,6 +522,7 @@ void PhysicsWorld::FixedStep(float dt) {
     }
     UpdateFollowers();
     world_->stepSimulation(dt, 0, dt);
+    SweepFastBodies();
     ReadBack();
     UpdateFollowers();
     contacts_.Collect(*this, kTouchDistance);

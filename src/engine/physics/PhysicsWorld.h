@@ -70,6 +70,7 @@ private:
     void SyncCollider(Collider& c);
     void SyncBody(Rigidbody& r);
     void ApplyBodyInputs(float dt);
+    void SweepFastBodies();
     void ReadBack();
     void UpdateFollowers();
     void RefilterAll();
