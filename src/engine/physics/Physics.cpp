@@ -18,14 +18,14 @@ PhysicsWorld* Synced() {
     return w;
 }
 
-std::vector<Collider*> Overlap(const btCollisionShape& shape, const btTransform& pose, uint32_t mask,
+std::vector<Collider*> Overlap(const btCollisionShape& shape, const btTransform& pose, int mask,
                                QueryTriggers triggers) {
     PhysicsWorld* w = Synced();
     if (!w) return {};
     btCollisionObject probe;
     probe.setCollisionShape(const_cast<btCollisionShape*>(&shape));
     probe.setWorldTransform(pose);
-    QueryFilter filter{*w, mask, triggers == QueryTriggers::Collide};
+    QueryFilter filter{*w, static_cast<uint32_t>(mask), triggers == QueryTriggers::Collide};
     OverlapQuery q(filter, probe);
     w->bullet().contactTest(&probe, q);
     std::sort(q.found.begin(), q.found.end(),
@@ -39,7 +39,7 @@ bool Finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std:
 Rigidbody* RaycastHit::rigidbody() const { return collider ? collider->attachedRigidbody() : nullptr; }
 Transform* RaycastHit::transform() const { return collider ? &collider->transform() : nullptr; }
 
-std::optional<RaycastHit> Physics::Raycast(Vector3 origin, Vector3 direction, float maxDistance, uint32_t layerMask,
+std::optional<RaycastHit> Physics::Raycast(Vector3 origin, Vector3 direction, float maxDistance, int layerMask,
                                            QueryTriggers triggers) {
     Vector3 dir = direction.Normalized();
     if (!(maxDistance > 0) || dir.SqrMagnitude() == 0 || !Finite(origin)) return std::nullopt;
@@ -50,7 +50,7 @@ std::optional<RaycastHit> Physics::Raycast(Vector3 origin, Vector3 direction, fl
     w->bullet().getBroadphase()->getBroadphaseAabb(lo, hi);
     float reach = Vector3::Distance(origin, bt::FromBt(lo)) + bt::FromBt(hi - lo).Magnitude() + 1;
     float length = std::min(maxDistance, reach);
-    QueryFilter filter{*w, layerMask, triggers == QueryTriggers::Collide};
+    QueryFilter filter{*w, static_cast<uint32_t>(layerMask), triggers == QueryTriggers::Collide};
     RayQuery q(filter);
     w->bullet().rayTest(bt::ToBt(origin), bt::ToBt(origin + dir * length), q);
     if (!q.hit.collider) return std::nullopt;
@@ -59,13 +59,13 @@ std::optional<RaycastHit> Physics::Raycast(Vector3 origin, Vector3 direction, fl
 }
 
 std::vector<Collider*> Physics::OverlapBox(Vector3 center, Vector3 halfExtents, Quaternion orientation,
-                                           uint32_t layerMask, QueryTriggers triggers) {
+                                           int layerMask, QueryTriggers triggers) {
     btVector3 h(std::fabs(halfExtents.x), std::fabs(halfExtents.y), std::fabs(halfExtents.z));
     btBoxShape box(h);
     return Overlap(box, bt::Pose(center, orientation), layerMask, triggers);
 }
 
-std::vector<Collider*> Physics::OverlapSphere(Vector3 center, float radius, uint32_t layerMask,
+std::vector<Collider*> Physics::OverlapSphere(Vector3 center, float radius, int layerMask,
                                               QueryTriggers triggers) {
     btSphereShape sphere(std::max(std::fabs(radius), 1e-4f));
     return Overlap(sphere, bt::Pose(center, Quaternion::Identity()), layerMask, triggers);

@@ -30,23 +30,24 @@ struct RaycastHit {
 
 class Physics {
 public:
-    static constexpr uint32_t AllLayers = ~0u;
+    // Layer masks as Layers::Mask builds them: bit n for layer n.
+    static constexpr int AllLayers = ~0;
     // Rays skip the "Ignore Raycast" layer unless asked for it.
-    static constexpr uint32_t DefaultRaycastLayers = ~static_cast<uint32_t>(Layers::Mask(2));
+    static constexpr int DefaultRaycastLayers = ~Layers::Mask(2);
     static constexpr float Infinity = std::numeric_limits<float>::infinity();
 
     // The closest hit along the ray, if any. A ray that starts inside a collider
     // does not hit that collider.
     static std::optional<RaycastHit> Raycast(Vector3 origin, Vector3 direction, float maxDistance = Infinity,
-                                             uint32_t layerMask = DefaultRaycastLayers,
+                                             int layerMask = DefaultRaycastLayers,
                                              QueryTriggers triggers = QueryTriggers::Collide);
     // Colliders overlapping an oriented box (half extents) or a sphere, in the
     // order the colliders joined the simulation.
     static std::vector<Collider*> OverlapBox(Vector3 center, Vector3 halfExtents,
                                              Quaternion orientation = Quaternion::Identity(),
-                                             uint32_t layerMask = AllLayers,
+                                             int layerMask = AllLayers,
                                              QueryTriggers triggers = QueryTriggers::Collide);
-    static std::vector<Collider*> OverlapSphere(Vector3 center, float radius, uint32_t layerMask = AllLayers,
+    static std::vector<Collider*> OverlapSphere(Vector3 center, float radius, int layerMask = AllLayers,
                                                 QueryTriggers triggers = QueryTriggers::Collide);
 
     // The collision matrix: layers a and b stop (or start again) touching.
