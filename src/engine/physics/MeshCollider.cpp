@@ -28,12 +28,15 @@ private:
 };
 }  // namespace
 
+bool MeshCollider::Valid(const std::vector<Vector3>& vertices, const std::vector<int>& triangles) {
+    return triangles.size() % 3 == 0 &&
+           std::all_of(triangles.begin(), triangles.end(),
+                       [&](int i) { return i >= 0 && static_cast<size_t>(i) < vertices.size(); });
+}
+
 bool MeshCollider::SetMesh(std::vector<Vector3> vertices, std::vector<int> triangles) {
-    bool ok = triangles.size() % 3 == 0 &&
-              std::all_of(triangles.begin(), triangles.end(),
-                          [&](int i) { return i >= 0 && static_cast<size_t>(i) < vertices.size(); });
-    if (!ok) {
-        Log::Error("mesh collider on " + (gameObject().name()) + ": bad triangle list; mesh unchanged");
+    if (!Valid(vertices, triangles)) {
+        Log::Error("mesh collider on " + gameObject().name() + ": bad triangle list; mesh unchanged");
         return false;
     }
     vertices_ = std::move(vertices);
@@ -56,10 +59,12 @@ void MeshCollider::Load(const nlohmann::json& data, LoadContext& ctx) {
         }
     if (auto t = data.find("triangles"); t != data.end() && t->is_array())
         for (const auto& i : *t) tris.push_back(i.is_number_integer() ? i.get<int>() : -1);
-    if (!verts.empty() || !tris.empty()) {
-        if (!SetMesh(std::move(verts), std::move(tris)))
-            ctx.Error("mesh collider on " + gameObject().name() + ": bad triangle list");
+    if (verts.empty() && tris.empty()) return;
+    if (!Valid(verts, tris)) {
+        ctx.Error("mesh collider on " + gameObject().name() + ": bad triangle list");
+        return;
     }
+    SetMesh(std::move(verts), std::move(tris));
 }
 
 std::unique_ptr<btCollisionShape> MeshCollider::BuildShape(Vector3 scale) const {

@@ -21,6 +21,8 @@ public:
     bool isConvex() const override { return false; }
 
 private:
+    static bool Valid(const std::vector<Vector3>& vertices, const std::vector<int>& triangles);
+
     std::vector<Vector3> vertices_;
     std::vector<int> triangles_;
 };
