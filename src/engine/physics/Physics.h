@@ -1,7 +1,6 @@
 #pragma once
 // Queries against the current world's physics, and its global settings.
 // Every query first brings the physics up to date with moved transforms.
-#include <cstdint>
 #include <limits>
 #include <optional>
 #include <vector>

@@ -58,7 +58,8 @@ btScalar SweepQuery::addSingleResult(btCollisionWorld::LocalConvexResult& r, boo
                                      : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
     if (n.length2() < 1e-12f) return m_closestHitFraction;
     n.normalize();
-    if (n.dot(motion_) > 0) {
+    // A surface the shape grazes or leaves does not block it.
+    if (n.dot(motion_) >= -1e-6f * motion_.length()) {
         if (c->isConvex()) return m_closestHitFraction;  // already moving away from it
         n = -n;  // triangles have two faces
     }

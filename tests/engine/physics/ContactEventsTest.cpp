@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
+#include "engine/core/Log.h"
 #include "engine/physics/Physics.h"
 #include "PhysicsFixture.h"
 
@@ -146,6 +149,19 @@ TEST_F(PhysicsTest, HandlerThatDeactivatesItsPartnerStopsFurtherDelivery) {
     Steps(3);
     EXPECT_FALSE(ball->activeSelf());
     EXPECT_TRUE(log->events.empty());
+}
+
+TEST_F(PhysicsTest, ThrowingHandlerIsLoggedAndTheOthersStillHear) {
+    struct Thrower : Component {
+        void OnTriggerEnter(Collider&) override { throw std::runtime_error("boom"); }
+    };
+    GameObject* zone = Box("Zone", {0, 0, 0}, {4, 4, 4}, true);
+    zone->AddComponent<Thrower>();
+    auto* after = zone->AddComponent<Recorder>();
+    BodyOf(Ball("Ball", {0, 0, 0}))->set_useGravity(false);
+    Steps(2);
+    EXPECT_TRUE(Log::Contains("OnTriggerEnter of Zone failed: boom"));
+    EXPECT_EQ(after->events, (std::vector<std::string>{"Enter:Ball", "Stay:Ball"}));
 }
 
 }  // namespace
