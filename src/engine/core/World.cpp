@@ -7,24 +7,13 @@
 #include "engine/assets/Assets.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/SceneManager.h"
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
 namespace eng {
 namespace {
 World* g_current = nullptr;
-
-// No exception from game code crosses a frame: it is logged and the frame goes on.
-template <class F>
-void Guarded(std::string_view who, const char* what, F&& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        Log::Error(std::string(what) + " of " + std::string(who) + " failed: " + e.what());
-    } catch (...) {
-        Log::Error(std::string(what) + " of " + std::string(who) + " failed");
-    }
-}
 
 template <class F>
 void Guarded(const Component& c, const char* what, F&& f) {
