@@ -10,6 +10,7 @@
 #include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/tween/TweenSystem.h"
 
 namespace eng {
 namespace {
@@ -31,6 +32,7 @@ World::World() {
     RegisterEngineComponents();
     assetsSys_ = &AddSystem(std::make_unique<Assets>());
     sceneSys_ = &AddSystem(std::make_unique<SceneManager>());
+    AddSystem(std::make_unique<TweenSystem>());
 }
 
 World::~World() {
