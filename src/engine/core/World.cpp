@@ -4,9 +4,11 @@
 #include <cmath>
 #include <exception>
 
+#include "engine/anim/AnimationSystem.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/SceneManager.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -32,7 +34,9 @@ World::World() {
     RegisterEngineComponents();
     assetsSys_ = &AddSystem(std::make_unique<Assets>());
     sceneSys_ = &AddSystem(std::make_unique<SceneManager>());
+    AddSystem(std::make_unique<AnimationSystem>());
     AddSystem(std::make_unique<TweenSystem>());
+    AddSystem(std::make_unique<AudioSystem>());
 }
 
 World::~World() {
