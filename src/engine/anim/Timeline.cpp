@@ -76,11 +76,11 @@ void Timeline::Advance(float dt) {
     events.Crossed(from, to, fresh_, end, loop, crossed);
     fresh_ = false;
     time_ = loop ? std::fmod(to, end) : to;
+    const double after = time_;
     for (const TimedEvent* e : crossed) {
         Guarded(gameObject().name(), "timeline event", [&] { gameObject().SendMessage(e->message); });
         // A handler that stops, restarts or moves the time line takes over from here.
-        if (state_ != TimelineState::Playing || !isActiveAndEnabled() || time_ != (loop ? std::fmod(to, end) : to))
-            return;
+        if (state_ != TimelineState::Playing || !isActiveAndEnabled() || time_ != after) return;
     }
     if (!loop && to >= end && wrapMode == TimelineWrap::None) Stop();
 }

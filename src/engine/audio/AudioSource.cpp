@@ -32,7 +32,8 @@ void AudioSource::Load(const nlohmann::json& data, LoadContext& ctx) {
     if (key.empty()) return;
     AudioSystem* audio = AudioSystem::Current();
     clip_ = audio ? audio->clips().Get(key) : nullptr;
-    if (!clip_) ctx.Error("audio clip '" + key + "' of " + gameObject().name() + " could not be loaded");
+    // A missing sound leaves the source silent; the rest of the scene still loads.
+    if (!clip_) Log::Error(ctx.source() + ": audio clip '" + key + "' of " + gameObject().name() + " is missing");
 }
 
 AudioBackend* AudioSource::Backend() {

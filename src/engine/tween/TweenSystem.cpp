@@ -54,11 +54,12 @@ void TweenSystem::Step(float scaledDelta, float unscaledDelta) {
     const size_t n = running_.size();  // tweens made by callbacks wait for the next frame
     for (size_t i = 0; i < n; ++i) {
         TweenCore* c = Resolve(running_[i].index, running_[i].serial);
-        if (!c || c->nested || c->paused || c->complete) continue;
-        if (c->TargetGone()) {
+        if (!c || c->nested) continue;
+        if (c->TargetGone()) {  // also ends a finished tween kept for Restart
             Kill(*c, false);
             continue;
         }
+        if (c->paused || c->complete) continue;
         c->Goto(c->elapsed + (c->unscaled ? unscaledDelta : scaledDelta));
         if (c->complete && c->autoKill && !c->killed) Kill(*c, false);
     }

@@ -219,6 +219,11 @@ TEST(AudioLoadTest, SourcesNameTheirClipByAssetKeyAndPlayOnAwake) {
     EXPECT_TRUE(s->isPlaying());
     EXPECT_FLOAT_EQ(s->volume(), 0.6f);
 
+    assets.Write("templates", "Mute", R"({"name": "Mute", "components": [ {"type": "AudioSource", "clip": "Nope"} ]})");
+    GameObject* mute = world.assets().LoadTemplate("Mute");
+    ASSERT_NE(mute, nullptr) << "a missing sound does not break the object";
+    EXPECT_TRUE(Log::Contains("audio clip 'Nope' of Mute is missing"));
+
     AudioClipCache& clips = world.GetSystem<AudioSystem>()->clips();
     EXPECT_EQ(clips.Get("Jump"), s->clip()) << "read once, shared";
     EXPECT_EQ(clips.Get("Broken"), nullptr);

@@ -197,8 +197,9 @@ TEST_F(TweenTest, WithAutoKillOffAFinishedTweenStaysAliveAndRestartsFromItsStart
     Run(1);
     EXPECT_EQ(go->transform().localScale().x, 2.0f);
     EXPECT_EQ(completes, 2);
-    t.Kill();
-    EXPECT_FALSE(t.IsActive());
+    GameObject::Destroy(go);
+    world.RunFrames(2);
+    EXPECT_FALSE(t.IsActive()) << "a kept tween ends with its object";
 }
 
 TEST_F(TweenTest, CallbacksMayStartAndKillTweensIncludingTheirOwn) {
