@@ -21,30 +21,28 @@ std::shared_ptr<AudioClip> AudioClip::Create(std::string name, float length, int
     return c;
 }
 
-std::shared_ptr<AudioClip> AudioClip::FromWav(std::string name, std::vector<uint8_t> bytes) {
+template <class Header>
+std::shared_ptr<AudioClip> AudioClip::FromEncoded(std::string name, std::vector<uint8_t> bytes, AudioFormat format,
+                                                  std::optional<Header> (*read)(const uint8_t*, size_t,
+                                                                                std::string&)) {
     std::string error;
-    auto h = WavHeader::Parse(bytes.data(), bytes.size(), error);
+    auto h = read(bytes.data(), bytes.size(), error);
     if (!h) {
         Log::Error(name + ": " + error);
         return nullptr;
     }
     auto c = Create(std::move(name), static_cast<float>(h->length), h->channels, h->sampleRate);
-    c->format_ = AudioFormat::Wav;
+    c->format_ = format;
     c->data_ = std::move(bytes);
     return c;
 }
 
+std::shared_ptr<AudioClip> AudioClip::FromWav(std::string name, std::vector<uint8_t> bytes) {
+    return FromEncoded(std::move(name), std::move(bytes), AudioFormat::Wav, &WavHeader::Parse);
+}
+
 std::shared_ptr<AudioClip> AudioClip::FromMp3(std::string name, std::vector<uint8_t> bytes) {
-    std::string error;
-    auto h = Mp3Header::Scan(bytes.data(), bytes.size(), error);
-    if (!h) {
-        Log::Error(name + ": " + error);
-        return nullptr;
-    }
-    auto c = Create(std::move(name), static_cast<float>(h->length), h->channels, h->sampleRate);
-    c->format_ = AudioFormat::Mp3;
-    c->data_ = std::move(bytes);
-    return c;
+    return FromEncoded(std::move(name), std::move(bytes), AudioFormat::Mp3, &Mp3Header::Scan);
 }
 
 std::shared_ptr<AudioClip> AudioClip::FromFile(const std::filesystem::path& file) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,11 @@ public:
     const std::vector<uint8_t>& data() const { return data_; }
 
 private:
+    template <class Header>
+    static std::shared_ptr<AudioClip> FromEncoded(std::string name, std::vector<uint8_t> bytes, AudioFormat format,
+                                                  std::optional<Header> (*read)(const uint8_t*, size_t,
+                                                                                std::string&));
+
     std::string name_;
     float length_ = 0;
     int channels_ = 0, frequency_ = 0;

@@ -9,7 +9,7 @@
 
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector.h"
-#include "engine/tween/TweenCore.h"
+#include "engine/tween/ValueTween.h"
 
 namespace eng {
 
@@ -29,28 +29,19 @@ inline Vector3 Offset(Vector3 start, Vector3 by) { return start + by; }
 inline Quaternion Offset(Quaternion start, Vector3 by) { return start * Quaternion::Euler(by); }
 
 template <class T>
-class OffsetTween : public TweenCore {
+class OffsetTween : public PropertyTween<T> {
 public:
     OffsetTween(std::function<T()> get, std::function<void(T)> set, std::vector<Vector3> keys, float seconds)
-        : get_(std::move(get)), set_(std::move(set)), keys_(std::move(keys)) {
-        duration = seconds;
-    }
+        : PropertyTween<T>(std::move(get), std::move(set), seconds), keys_(std::move(keys)) {}
 
 protected:
-    void Capture() override {
-        if (get_) start_ = get_();
-    }
     void Apply(float e) override {
-        if (!set_) return;
         Vector3 by = SampleKeys(keys_, e);
-        set_(by == Vector3::Zero() ? start_ : Offset(start_, by));
+        this->Write(by == Vector3::Zero() ? this->start_ : Offset(this->start_, by));
     }
 
 private:
-    std::function<T()> get_;
-    std::function<void(T)> set_;
     std::vector<Vector3> keys_;
-    T start_{};
 };
 
 }  // namespace eng

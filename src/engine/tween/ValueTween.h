@@ -1,6 +1,6 @@
 #pragma once
-// A tween from the value its getter reads at start to a fixed end value, written
-// through its setter. Any property plugs in through a getter/setter pair.
+// Tweens of a property reached through a getter and a setter: its value at the
+// start is read once; ValueTween then moves it to a fixed end value.
 #include <functional>
 #include <utility>
 
@@ -19,11 +19,12 @@ inline Color Interpolate(Color a, Color b, float t) {
 }
 inline Quaternion Interpolate(Quaternion a, Quaternion b, float t) { return Quaternion::Slerp(a, b, t); }
 
+// A property reached through a getter and a setter, read once when the tween starts.
 template <class T>
-class ValueTween : public TweenCore {
+class PropertyTween : public TweenCore {
 public:
-    ValueTween(std::function<T()> get, std::function<void(T)> set, T end, float seconds)
-        : get_(std::move(get)), set_(std::move(set)), end_(end) {
+    PropertyTween(std::function<T()> get, std::function<void(T)> set, float seconds)
+        : get_(std::move(get)), set_(std::move(set)) {
         duration = seconds;
     }
 
@@ -31,21 +32,29 @@ protected:
     void Capture() override {
         if (get_) start_ = get_();
     }
-    void Apply(float e) override {
-        if (!set_) return;
-        if (e == 1) {
-            set_(end_);
-        } else if (e == 0) {
-            set_(start_);
-        } else {
-            set_(Interpolate(start_, end_, e));
-        }
+    void Write(T v) {
+        if (set_) set_(v);
     }
+    T start_{};
 
 private:
     std::function<T()> get_;
     std::function<void(T)> set_;
-    T start_{};
+};
+
+template <class T>
+class ValueTween : public PropertyTween<T> {
+public:
+    ValueTween(std::function<T()> get, std::function<void(T)> set, T end, float seconds)
+        : PropertyTween<T>(std::move(get), std::move(set), seconds), end_(end) {}
+
+protected:
+    void Apply(float e) override {
+        const T& start = this->start_;
+        this->Write(e == 1 ? end_ : e == 0 ? start : Interpolate(start, end_, e));
+    }
+
+private:
     T end_;
 };
 
