@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 #include "engine/core/Log.h"
 
@@ -28,20 +29,27 @@ bool IsPathChar(char c) {
     return IsAlnum(c) || std::string_view("-._~!$&'()*+,;=:@").find(c) != std::string_view::npos;
 }
 
-bool ValidHostName(std::string_view host) {
-    bool anyAlnum = false;
-    for (size_t i = 0; i < host.size(); ++i) {
-        const char c = host[i];
-        if (c == '%') {
-            if (!ValidEscape(host, i)) return false;
+// Every %XX escape valid and every other character accepted.
+template <class Accept>
+bool EachChar(std::string_view s, Accept accept) {
+    for (size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == '%') {
+            if (!ValidEscape(s, i)) return false;
             i += 2;
-        } else if (IsAlnum(c)) {
-            anyAlnum = true;
-        } else if (c != '-' && c != '.' && c != '_' && c != '~') {
+        } else if (!accept(s[i])) {
             return false;
         }
     }
-    return anyAlnum;
+    return true;
+}
+
+bool ValidHostName(std::string_view host) {
+    bool anyAlnum = false;
+    const bool charsOk = EachChar(host, [&](char c) {
+        anyAlnum |= IsAlnum(c);
+        return IsAlnum(c) || c == '-' || c == '.' || c == '_' || c == '~';
+    });
+    return charsOk && anyAlnum;
 }
 
 bool ValidIpLiteral(std::string_view inside) {
@@ -89,19 +97,10 @@ bool ValidAuthority(std::string_view authority) {
 // Path, query and fragment: path characters, '/' and '?', escapes, one '#'.
 bool ValidRest(std::string_view rest) {
     bool fragment = false;
-    for (size_t i = 0; i < rest.size(); ++i) {
-        const char c = rest[i];
-        if (c == '%') {
-            if (!ValidEscape(rest, i)) return false;
-            i += 2;
-        } else if (c == '#') {
-            if (fragment) return false;
-            fragment = true;
-        } else if (!IsPathChar(c) && c != '/' && c != '?') {
-            return false;
-        }
-    }
-    return true;
+    return EachChar(rest, [&](char c) {
+        if (c == '#') return !std::exchange(fragment, true);
+        return IsPathChar(c) || c == '/' || c == '?';
+    });
 }
 
 // The link as it may appear in a log line: control and other bytes escaped, and cut short.
