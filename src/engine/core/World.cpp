@@ -12,6 +12,7 @@
 #include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Input.h"
 #include "engine/tween/TweenSystem.h"
 
 namespace eng {
@@ -27,6 +28,7 @@ void Guarded(const Component& c, const char* what, F&& f) {
 World::World() {
     if (g_current) Log::Error("a second World was created; the first one is no longer current");
     g_current = this;
+    Input::Reset();  // a new world starts with nothing held
     persistent_ = std::make_unique<Scene>("DontDestroyOnLoad");
     assets_ = std::make_unique<Scene>("Assets");
     assets_->loaded_ = false;
@@ -79,6 +81,7 @@ void World::Tick(float realDelta) {
     c.deltaTime = dt;
     c.time += dt;
     ++c.frameCount;
+    Input::BeginFrame();
 
     c.accumulator += dt;
     const double step = c.fixedDeltaTime;
