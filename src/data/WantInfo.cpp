@@ -1,0 +1,50 @@
+#include "data/WantInfo.h"
+
+#include <random>
+
+#include "data/Cola.h"
+#include "data/ItemId.h"
+#include "data/TextColors.h"
+
+WantInfo WantInfo::CreateWant(int kind, const Draw& draw) {
+    WantInfo want;
+    if (kind != 0 && kind != 1) return want;
+    int id = 0;
+    if (kind == 0) {
+        const int iced = draw(0, 1);
+        const int sugar = draw(0, 2);
+        const int flavour = draw(0, 9);
+        const int grade = draw(0, 2);
+        id = ItemId::MakeColaId(0, iced, sugar, flavour, grade, 0);
+    } else {
+        const int iced = draw(0, 1);
+        const int sugar = draw(1, 2);
+        const int grade = draw(0, 2);
+        id = ItemId::MakeColaId(2, iced, sugar, 0, grade, 0);
+    }
+    want.WantKind = kind;
+    want.WantedItemId = id;
+    want.SetTextsFor(id);
+    return want;
+}
+
+WantInfo WantInfo::CreateWant(int kind) {
+    static std::mt19937 rng{std::random_device{}()};
+    return CreateWant(kind, [](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); });
+}
+
+WantInfo WantInfo::EmptyWant() {
+    WantInfo want;
+    want.WantKind = -1;
+    want.WantedItemId = 0;
+    want.StartTime = eng::WallClock::Now();
+    want.DeadlineTime = want.StartTime;
+    want.IsDone = 1;
+    return want;
+}
+
+void WantInfo::SetTextsFor(int colaId) {
+    const std::string name = TextColors::ColorText(Cola::ColaName(colaId), TextColors::Get().Red);
+    WantText = "想要喝" + name + "!";
+    FailText = "因为没有喝到" + name + "，所以变得抑郁了！";
+}
