@@ -32,7 +32,7 @@ void GameData::ResetAll() {
 
 void GameData::AddOilDeal(eng::DateTime time, int amount, int cost, int profit) {
     while (OilDeal.size() >= kMaxOilDeals) OilDeal.erase(OilDeal.begin());
-    const int64_t fileTime = eng::WallClock::ToUtc(time).ToFileTimeUtc();
+    const int64_t fileTime = time.ToFileTime();  // the UTC moment of the local time
     OilDeal.push_back({std::to_string(fileTime), std::to_string(amount), std::to_string(cost),
                        std::to_string(profit)});
 }

@@ -6,6 +6,7 @@
 #include "data/LevelInfo.h"
 #include "data/SaveConfig.h"
 #include "engine/core/Log.h"
+#include "engine/platform/WallClock.h"
 #include "engine/math/Saturate.h"
 
 using eng::Log;
@@ -199,7 +200,7 @@ void GameSettings::LoadTaskData() {
         }
         AchievementInfo* task = Achievements::Find(S().TaskData, row[0]);
         if (!task) continue;
-        auto when = eng::DateTime::FromParts(row[1], row[2], row[3], row[4], row[5], row[6]);
+        auto when = eng::DateTime::TryCreate(row[1], row[2], row[3], row[4], row[5], row[6]);
         if (!when) {
             Log::Warning("任务 " + std::to_string(row[0]) + " 的完成时间无效，已跳过");
             continue;

@@ -4,6 +4,7 @@
 #include "data/ItemList.h"
 #include "data/SaveLayout.h"
 #include "engine/core/Log.h"
+#include "engine/platform/WallClock.h"
 
 using eng::Log;
 

@@ -61,7 +61,7 @@ std::optional<SaveLayout::Oil> SaveLayout::ReadOil(const eng::IntArrayList& arra
     if (arrays.size() < 5 || arrays[0].size() < 4 || arrays[1].size() < 2 || arrays[4].size() < 5)
         return std::nullopt;
     const auto& t = arrays[0];
-    auto time = eng::DateTime::FromParts(t[0], t[1], t[2], t[3], 0, 0);
+    auto time = eng::DateTime::TryCreate(t[0], t[1], t[2], t[3], 0, 0);
     if (!time) return std::nullopt;
     Oil oil;
     oil.RoundTime = *time;
@@ -89,8 +89,8 @@ std::vector<int> SaveLayout::Want(const WantInfo& w) {
 std::optional<WantInfo> SaveLayout::ReadWant(const std::vector<int>& a, eng::DateTime now) {
     if (a.size() < kWantSize) return std::nullopt;
     const eng::DateTime today = now.Date();
-    auto start = eng::DateTime::FromParts(today.Year(), today.Month(), today.Day(), a[2], a[3], 0);
-    auto deadline = eng::DateTime::FromParts(today.Year(), today.Month(), today.Day(), a[5], a[6], 0);
+    auto start = eng::DateTime::TryCreate(today.Year(), today.Month(), today.Day(), a[2], a[3], 0);
+    auto deadline = eng::DateTime::TryCreate(today.Year(), today.Month(), today.Day(), a[5], a[6], 0);
     if (!start || !deadline) return std::nullopt;
     WantInfo w = WantInfo::CreateWant(a[0]);
     w.WantKind = a[0];

@@ -1,12 +1,13 @@
 #include "data/WantInfo.h"
 
-#include <random>
-
 #include "data/Cola.h"
 #include "data/ItemId.h"
 #include "data/TextColors.h"
+#include "engine/platform/WallClock.h"
 
-WantInfo WantInfo::CreateWant(int kind, const Draw& draw) {
+WantInfo WantInfo::CreateWant(int kind, eng::RandomSource& random) {
+    // Each draw is a whole number in [lo, hi], drawn in this order.
+    auto draw = [&random](int lo, int hi) { return random.Range(lo, hi + 1); };
     WantInfo want;
     if (kind != 0 && kind != 1) return want;
     int id = 0;
@@ -28,10 +29,7 @@ WantInfo WantInfo::CreateWant(int kind, const Draw& draw) {
     return want;
 }
 
-WantInfo WantInfo::CreateWant(int kind) {
-    static std::mt19937 rng{std::random_device{}()};
-    return CreateWant(kind, [](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); });
-}
+WantInfo WantInfo::CreateWant(int kind) { return CreateWant(kind, eng::Random::Shared()); }
 
 WantInfo WantInfo::EmptyWant() {
     WantInfo want;

@@ -1,9 +1,9 @@
 #pragma once
 // The current character's wish: one cola to drink before a deadline.
-#include <functional>
 #include <string>
 
 #include "engine/platform/DateTime.h"
+#include "engine/platform/Random.h"
 
 struct WantInfo {
     int WantKind = 0;  // 0 a home-made cola, 1 a prize cola of the brand, -1 no wish
@@ -14,12 +14,9 @@ struct WantInfo {
     int IsDone = 0;  // 1: fulfilled, or no wish
     std::string FailText;
 
-    // Draws a whole number in [lo, hi].
-    using Draw = std::function<int(int lo, int hi)>;
-
     // A random cola wish for kinds 0 and 1, times left at the minimum for the
     // caller to set; for any other kind a record with every field at its default.
-    static WantInfo CreateWant(int kind, const Draw& draw);
+    static WantInfo CreateWant(int kind, eng::RandomSource& random);
     static WantInfo CreateWant(int kind);
     // No wish: kind -1, both times now, done.
     static WantInfo EmptyWant();

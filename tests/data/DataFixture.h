@@ -3,14 +3,12 @@
 // derivation and fresh game data and settings.
 #include <gtest/gtest.h>
 
-#include <memory>
-
 #include "data/GameData.h"
 #include "data/GameSettings.h"
 #include "data/SaveConfig.h"
 #include "data/SettingsApplier.h"
 #include "engine/core/Log.h"
-#include "engine/platform/DateTime.h"
+#include "engine/platform/WallClock.h"
 #include "engine/storage/DataFolder.h"
 #include "support/TempFolder.h"
 
@@ -21,8 +19,7 @@ protected:
         SaveConfig::Reset();
         SaveConfig::Get().KdfIterations = 1;
         SaveConfig::Get().Sync = false;
-        clock = std::make_shared<eng::FakeClock>(eng::DateTime(2024, 5, 20, 14, 30, 0), eng::TimeSpan::FromHours(8));
-        eng::WallClock::Install(clock);
+        SetLocalNow(eng::DateTime(2024, 5, 20, 14, 30, 0));
         GameData::Reset();
         GameSettings::Reset();
         SettingsApplier::Hooks() = {};
@@ -32,7 +29,7 @@ protected:
         GameSettings::Reset();
         GameData::Reset();
         SettingsApplier::Hooks() = {};
-        eng::WallClock::Install(nullptr);
+        eng::WallClock::ClearFake();
         eng::DataFolder::SetOverride({});
         SaveConfig::Reset();
     }
@@ -40,6 +37,10 @@ protected:
     GameData& data() { return GameData::Get(); }
     GameSettings& settings() { return GameSettings::Get(); }
 
+    // The clock stands at this local time in a zone of UTC+8.
+    static void SetLocalNow(eng::DateTime local) {
+        eng::WallClock::SetFake(local - eng::TimeSpan::FromHours(8), 8 * 60);
+    }
+
     testing_support::TempFolder dir;
-    std::shared_ptr<eng::FakeClock> clock;
 };

@@ -46,7 +46,7 @@ TEST_F(GameDataTest, ResetAllKeepsPetsAndChess) {
 TEST_F(GameDataTest, AFreshGameHasNoWish) {
     EXPECT_EQ(data().Want.WantKind, -1);
     EXPECT_EQ(data().Want.IsDone, 1);
-    EXPECT_EQ(data().Want.StartTime, clock->UtcNow() + eng::TimeSpan::FromHours(8));
+    EXPECT_EQ(data().Want.StartTime, eng::DateTime(2024, 5, 20, 14, 30, 0));
     EXPECT_EQ(data().LastMoodTime, eng::DateTime::MinValue());
 }
 

@@ -153,7 +153,7 @@ TEST_F(GameSettingsTest, TwentyRedeemAttemptsADay) {
         GameSettings::CountGameKeyInput();
     }
     EXPECT_EQ(GameSettings::RemainingGameKeyInputs(), 0);
-    clock->SetLocalNow(eng::DateTime(2024, 5, 21, 0, 0, 1));
+    SetLocalNow(eng::DateTime(2024, 5, 21, 0, 0, 1));
     EXPECT_EQ(GameSettings::RemainingGameKeyInputs(), 20);
     GameSettings::CountGameKeyInput();
     EXPECT_EQ(GameSettings::RemainingGameKeyInputs(), 19);
@@ -161,14 +161,14 @@ TEST_F(GameSettingsTest, TwentyRedeemAttemptsADay) {
 
 TEST_F(GameSettingsTest, TheSameDayOfAnotherMonthIsANewDay) {
     for (int i = 0; i < 20; ++i) GameSettings::CountGameKeyInput();
-    clock->SetLocalNow(eng::DateTime(2024, 6, 20, 9, 0, 0));
+    SetLocalNow(eng::DateTime(2024, 6, 20, 9, 0, 0));
     EXPECT_EQ(GameSettings::RemainingGameKeyInputs(), 20);
 }
 
 TEST_F(GameSettingsTest, AClockSetBackLeavesNoAttemptsAndKeepsTheLastTime) {
     GameSettings::CountGameKeyInput();
     const eng::DateTime last = settings().LastGameKeyInputTime;
-    clock->SetLocalNow(eng::DateTime(2024, 5, 20, 9, 0, 0));
+    SetLocalNow(eng::DateTime(2024, 5, 20, 9, 0, 0));
     EXPECT_EQ(GameSettings::RemainingGameKeyInputs(), 0);
     GameSettings::CountGameKeyInput();
     GameSettings::LoadGameKeyInputs();

@@ -320,7 +320,7 @@ TEST_F(SaveKeysTest, AWishIsPutOnTodayAndItsTextsRebuilt) {
 }
 
 TEST_F(SaveKeysTest, AWishStartingLaterThanNowStartsNow) {
-    clock->SetLocalNow(eng::DateTime(2024, 5, 21, 8, 0, 0));
+    SetLocalNow(eng::DateTime(2024, 5, 21, 8, 0, 0));
     file().Set("Want", eng::IntList{0, 20, 23, 0, 20, 23, 10, 1001100, 0});
     manager->LoadWant();
     EXPECT_EQ(data().Want.StartTime, eng::DateTime(2024, 5, 21, 8, 0, 0));

@@ -42,7 +42,9 @@ private:
 
 // Maps objects of an original hierarchy to their copies, so cloned components can
 // point into their own copy instead of into the original.
-using RefRemap = std::unordered_map<uint32_t, ObjectId>;
+// Keyed by RemapKey(original id).
+using RefRemap = std::unordered_map<uint64_t, ObjectId>;
+constexpr uint64_t RemapKey(ObjectId id) { return (static_cast<uint64_t>(id.index) << 32) | id.generation; }
 
 template <class T>
 class Ref {
@@ -64,7 +66,7 @@ public:
     void Reset() { id_ = {}; }
     // Points a cloned reference at the copy of its target, when there is one.
     void Remap(const RefRemap& m) {
-        auto it = m.find(id_.index);
+        auto it = m.find(RemapKey(id_));
         if (it != m.end()) id_ = it->second;
     }
 

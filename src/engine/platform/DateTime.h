@@ -1,131 +1,112 @@
 #pragma once
-// Calendar date-time in 100 ns ticks from 0001-01-01 00:00, proleptic Gregorian,
-// and the wall clock that says what "now" is. The clock is replaceable so tests
-// can set the date, the time and the time zone.
+// A calendar date and time of day as 100 ns ticks since 0001-01-01 00:00:00 in
+// the proleptic Gregorian calendar, up to 9999-12-31 23:59:59.9999999.
+//
+// Bad fields or tick counts never give an invalid value: TryCreate reports them
+// as none, the constructors clamp into range and log a warning. Arithmetic that
+// runs past either end saturates at MinValue or MaxValue (so MinValue minus ten
+// minutes is still MinValue and compares as "long ago").
 #include <compare>
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "engine/platform/TimeSpan.h"
+
 namespace eng {
 
-class TimeSpan {
-public:
-    static constexpr int64_t TicksPerSecond = 10'000'000;
-    static constexpr int64_t TicksPerMinute = 60 * TicksPerSecond;
-    static constexpr int64_t TicksPerHour = 60 * TicksPerMinute;
-    static constexpr int64_t TicksPerDay = 24 * TicksPerHour;
-
-    constexpr TimeSpan() = default;
-    constexpr explicit TimeSpan(int64_t ticks) : ticks_(ticks) {}
-    static constexpr TimeSpan FromSeconds(double s) { return TimeSpan(static_cast<int64_t>(s * TicksPerSecond)); }
-    static constexpr TimeSpan FromMinutes(double m) { return TimeSpan(static_cast<int64_t>(m * TicksPerMinute)); }
-    static constexpr TimeSpan FromHours(double h) { return TimeSpan(static_cast<int64_t>(h * TicksPerHour)); }
-    static constexpr TimeSpan FromDays(double d) { return TimeSpan(static_cast<int64_t>(d * TicksPerDay)); }
-
-    constexpr int64_t Ticks() const { return ticks_; }
-    constexpr double TotalSeconds() const { return static_cast<double>(ticks_) / TicksPerSecond; }
-    constexpr double TotalMinutes() const { return static_cast<double>(ticks_) / TicksPerMinute; }
-    constexpr double TotalHours() const { return static_cast<double>(ticks_) / TicksPerHour; }
-    constexpr double TotalDays() const { return static_cast<double>(ticks_) / TicksPerDay; }
-
-    constexpr TimeSpan operator+(TimeSpan o) const { return TimeSpan(ticks_ + o.ticks_); }
-    constexpr TimeSpan operator-(TimeSpan o) const { return TimeSpan(ticks_ - o.ticks_); }
-    constexpr TimeSpan operator-() const { return TimeSpan(-ticks_); }
-    constexpr auto operator<=>(const TimeSpan&) const = default;
-
-private:
-    int64_t ticks_ = 0;
-};
+enum class DateTimeKind { Unspecified, Utc, Local };
 
 class DateTime {
 public:
     static constexpr int64_t MaxTicks = 3'155'378'975'999'999'999;  // 9999-12-31 23:59:59.9999999
-    // Ticks of 1601-01-01, where file times count from.
-    static constexpr int64_t FileTimeEpochTicks = 504'911'232'000'000'000;
+    static constexpr int64_t UnixEpochTicks = 621'355'968'000'000'000;  // 1970-01-01
+    static constexpr int64_t FileTimeEpochTicks = 504'911'232'000'000'000;  // 1601-01-01
 
-    constexpr DateTime() = default;  // the minimum value
-    // Ticks outside the representable range are clamped into it.
-    constexpr explicit DateTime(int64_t ticks) : ticks_(ticks < 0 ? 0 : (ticks > MaxTicks ? MaxTicks : ticks)) {}
-    // Out-of-range parts give the minimum value; use FromParts to tell.
-    DateTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
-    static std::optional<DateTime> FromParts(int year, int month, int day, int hour = 0, int minute = 0,
-                                             int second = 0);
+    constexpr DateTime() = default;  // MinValue
+    explicit DateTime(int64_t ticks, DateTimeKind kind = DateTimeKind::Unspecified);
+    DateTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0, int millisecond = 0,
+             DateTimeKind kind = DateTimeKind::Unspecified);
+
+    static std::optional<DateTime> TryCreate(int year, int month, int day, int hour = 0, int minute = 0,
+                                             int second = 0, int millisecond = 0,
+                                             DateTimeKind kind = DateTimeKind::Unspecified);
+    static std::optional<DateTime> TryFromTicks(int64_t ticks, DateTimeKind kind = DateTimeKind::Unspecified);
 
     static constexpr DateTime MinValue() { return DateTime(); }
-    static constexpr DateTime MaxValue() { return DateTime(MaxTicks); }
-    static bool IsLeapYear(int year);
+    static DateTime MaxValue() { return DateTime(MaxTicks); }
+    static DateTime UnixEpoch() { return DateTime(UnixEpochTicks, DateTimeKind::Utc); }
+    static constexpr bool IsLeapYear(int year) { return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0); }
+    // 0 for a month outside 1..12.
     static int DaysInMonth(int year, int month);
 
-    constexpr int64_t Ticks() const { return ticks_; }
+    int64_t Ticks() const { return ticks_; }
+    DateTimeKind Kind() const { return kind_; }
+    DateTime WithKind(DateTimeKind kind) const { return FromValid(ticks_, kind); }
     int Year() const;
     int Month() const;
     int Day() const;
-    int Hour() const { return static_cast<int>(ticks_ / TimeSpan::TicksPerHour % 24); }
-    int Minute() const { return static_cast<int>(ticks_ / TimeSpan::TicksPerMinute % 60); }
-    int Second() const { return static_cast<int>(ticks_ / TimeSpan::TicksPerSecond % 60); }
-    int Millisecond() const { return static_cast<int>(ticks_ / 10'000 % 1000); }
-    int DayOfWeek() const { return static_cast<int>((ticks_ / TimeSpan::TicksPerDay + 1) % 7); }  // 0 = Sunday
-    DateTime Date() const { return DateTime(ticks_ - ticks_ % TimeSpan::TicksPerDay); }
-    TimeSpan TimeOfDay() const { return TimeSpan(ticks_ % TimeSpan::TicksPerDay); }
+    int Hour() const;
+    int Minute() const;
+    int Second() const;
+    int Millisecond() const;
+    int DayOfWeek() const;  // 0 = Sunday … 6 = Saturday
+    int DayOfYear() const;  // 1 … 366
+    DateTime Date() const;  // midnight of the same day, same kind
+    TimeSpan TimeOfDay() const;
 
-    DateTime Add(TimeSpan span) const { return DateTime(ticks_ + span.Ticks()); }
-    DateTime AddDays(double days) const { return Add(TimeSpan::FromDays(days)); }
-    DateTime AddHours(double hours) const { return Add(TimeSpan::FromHours(hours)); }
-    DateTime AddMinutes(double minutes) const { return Add(TimeSpan::FromMinutes(minutes)); }
-    DateTime AddSeconds(double seconds) const { return Add(TimeSpan::FromSeconds(seconds)); }
+    DateTime AddTicks(int64_t ticks) const;
+    DateTime AddMilliseconds(double value) const;
+    DateTime AddSeconds(double value) const;
+    DateTime AddMinutes(double value) const;
+    DateTime AddHours(double value) const;
+    DateTime AddDays(double value) const;
+    // Keeps the time of day; the day is clamped to the length of the target month
+    // (Jan 31 + 1 month = Feb 28 or 29).
+    DateTime AddMonths(int months) const;
+    DateTime AddYears(int years) const;
 
-    TimeSpan operator-(DateTime o) const { return TimeSpan(ticks_ - o.ticks_); }
-    DateTime operator-(TimeSpan s) const { return Add(-s); }
-    DateTime operator+(TimeSpan s) const { return Add(s); }
-    constexpr auto operator<=>(const DateTime&) const = default;
+    DateTime operator+(TimeSpan span) const { return AddTicks(span.Ticks()); }
+    DateTime operator-(TimeSpan span) const;
+    TimeSpan operator-(DateTime other) const { return TimeSpan(ticks_ - other.ticks_); }
+    DateTime& operator+=(TimeSpan span) { return *this = *this + span; }
+    DateTime& operator-=(TimeSpan span) { return *this = *this - span; }
 
-    // Formats with the patterns yyyy, yy, MM, M, dd, d, HH, H, mm, m, ss, s, fff;
-    // any other character is copied.
-    std::string ToString(std::string_view format = "yyyy/MM/dd HH:mm:ss") const;
-    // File time of this value read as UTC: 100 ns ticks since 1601-01-01.
-    int64_t ToFileTimeUtc() const { return ticks_ - FileTimeEpochTicks; }
+    // Like the usual date-time types, comparison looks at the ticks only, not the kind.
+    bool operator==(const DateTime& o) const { return ticks_ == o.ticks_; }
+    std::strong_ordering operator<=>(const DateTime& o) const { return ticks_ <=> o.ticks_; }
+
+    // Through the current time zone of WallClock. A Local value stays as it is in
+    // ToLocalTime, a Utc value in ToUniversalTime; Unspecified is taken as UTC by
+    // ToLocalTime and as local by ToUniversalTime.
+    DateTime ToLocalTime() const;
+    DateTime ToUniversalTime() const;
+    // 100 ns intervals since 1601-01-01 UTC (the value is converted to UTC first;
+    // negative before 1601). FromFileTime gives local time, none when out of range.
+    int64_t ToFileTime() const;
+    static std::optional<DateTime> FromFileTime(int64_t fileTime);
+
+    // Custom pattern: yyyy yy y, MM M (MMM MMMM month names), dd d (ddd dddd day
+    // names), HH H, hh h, mm m, ss s, f… (1-7 fraction digits), tt t (AM/PM);
+    // text in '…' or "…" and a character after \ are literal, as is anything else.
+    std::string ToString(std::string_view pattern) const;
+    std::string ToString() const;  // "yyyy/MM/dd HH:mm:ss"
+
+    // Date "y/M/d", "y-M-d" or "y.M.d" (year of 4 digits, month and day of 1-2),
+    // optionally followed by a blank or 'T' and "H:mm" or "H:mm:ss[.fffffff]".
+    // Leading and trailing blanks are allowed; anything else gives none.
+    static std::optional<DateTime> TryParse(std::string_view text);
 
 private:
+    static constexpr DateTime FromValid(int64_t ticks, DateTimeKind kind) {
+        DateTime d;
+        d.ticks_ = ticks;
+        d.kind_ = kind;
+        return d;
+    }
     int64_t ticks_ = 0;
-};
-
-// Where "now" comes from. The default one reads the system clock and zone.
-class Clock {
-public:
-    virtual ~Clock() = default;
-    virtual DateTime UtcNow() const = 0;
-    // Offset of local time from UTC at the given UTC moment.
-    virtual TimeSpan UtcOffset(DateTime utc) const = 0;
-};
-
-// A clock for tests: the time stands still until set or advanced.
-class FakeClock : public Clock {
-public:
-    explicit FakeClock(DateTime localNow = DateTime(2024, 1, 1, 12, 0, 0), TimeSpan offset = TimeSpan())
-        : offset_(offset), utc_(localNow - offset) {}
-    DateTime UtcNow() const override { return utc_; }
-    TimeSpan UtcOffset(DateTime) const override { return offset_; }
-    void SetLocalNow(DateTime local) { utc_ = local - offset_; }
-    void SetOffset(TimeSpan offset) { offset_ = offset; }
-    void Advance(TimeSpan span) { utc_ = utc_ + span; }
-
-private:
-    TimeSpan offset_;
-    DateTime utc_;
-};
-
-class WallClock {
-public:
-    static DateTime Now();
-    static DateTime UtcNow();
-    static DateTime ToLocal(DateTime utc);
-    static DateTime ToUtc(DateTime local);
-    // Replaces the clock; nullptr puts the system clock back.
-    static void Install(std::shared_ptr<Clock> clock);
-    static const Clock& Current();
+    DateTimeKind kind_ = DateTimeKind::Unspecified;
 };
 
 }  // namespace eng

@@ -44,7 +44,10 @@ public:
                 if constexpr (std::is_same_v<T, int>) I32(v);
                 else if constexpr (std::is_same_v<T, float>) F32(v);
                 else if constexpr (std::is_same_v<T, std::string>) Text(v);
-                else if constexpr (std::is_same_v<T, DateTime>) I64(v.Ticks());
+                else if constexpr (std::is_same_v<T, DateTime>) {
+                    I64(v.Ticks());
+                    U8(static_cast<uint8_t>(v.Kind()));
+                }
                 else if constexpr (std::is_same_v<T, Color>) {
                     F32(v.r), F32(v.g), F32(v.b), F32(v.a);
                 } else if constexpr (std::is_same_v<T, IntList>) Ints(v);
@@ -136,8 +139,10 @@ public:
             case 2: return Text();
             case 3: {
                 int64_t ticks = I64();
-                if (ticks < 0 || ticks > DateTime::MaxTicks) Fail("date-time out of range");
-                return DateTime(ticks);
+                uint8_t kind = U8();
+                auto time = DateTime::TryFromTicks(ticks, static_cast<DateTimeKind>(kind));
+                if (!time || kind > static_cast<uint8_t>(DateTimeKind::Local)) Fail("date-time out of range");
+                return time.value_or(DateTime());
             }
             case 4: {
                 Color c;

@@ -1,0 +1,67 @@
+#pragma once
+// Authored content by key, read from the asset folder:
+//   templates  assets/templates/<key>.json   (an object tree, copied by Instantiate)
+//   data       assets/data/<key>.json        (any JSON)
+//   scenes     assets/scenes/<name>.json     (see SceneManager)
+// Asynchronous requests complete on a later frame, after LateUpdate. A missing or
+// malformed file logs the file and the problem and completes with nothing.
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/System.h"
+
+namespace eng {
+
+using JsonPtr = std::shared_ptr<const nlohmann::json>;
+
+class Assets : public System {
+public:
+    Assets();
+
+    // The asset folder: $COLAKICK_ASSETS, else the one the build points at.
+    const std::filesystem::path& root() const { return root_; }
+    void SetRoot(std::filesystem::path root) { root_ = std::move(root); }
+    bool Exists(const std::string& kind, const std::string& key) const;
+
+    // Reads and parses a file; on failure logs "<file>: <problem>" and returns nothing.
+    static std::optional<nlohmann::json> ReadJsonFile(const std::filesystem::path& file);
+
+    // Synchronous forms; the results are cached until released.
+    GameObject* LoadTemplate(const std::string& key);
+    JsonPtr LoadData(const std::string& key);
+    // Registers an object made in code as a template under a key (it becomes dormant).
+    void AddTemplate(const std::string& key, GameObject* root);
+
+    // Asynchronous forms: the callback runs on a later frame.
+    void LoadTemplateAsync(const std::string& key, std::function<void(GameObject*)> done);
+    void LoadDataAsync(const std::string& key, std::function<void(JsonPtr)> done);
+    void InstantiateAsync(const std::string& key, Vector3 position, Quaternion rotation, Transform* parent,
+                          std::function<void(GameObject*)> done);
+    void Release(const std::string& key);
+    size_t pendingCount() const { return pending_.size(); }
+
+    void AfterLateUpdate() override;
+
+private:
+    struct Pending {
+        int64_t readyFrame;
+        std::function<void()> run;
+    };
+    std::filesystem::path FileOf(const std::string& kind, const std::string& key) const;
+
+    std::filesystem::path root_;
+    std::map<std::string, Ref<GameObject>> templates_;
+    std::map<std::string, JsonPtr> data_;
+    std::vector<Pending> pending_;
+    std::vector<std::string> loading_;  // templates being built, to catch cycles
+};
+
+}  // namespace eng

@@ -1,0 +1,12 @@
+#include "engine/assets/ComponentRegistry.h"
+
+namespace eng {
+
+// Every engine component that scenes and templates may name in their data.
+void RegisterEngineComponents() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+}
+
+}  // namespace eng
