@@ -19,13 +19,7 @@ std::string VersionQuestion(int found) {
 }  // namespace
 
 SaveLoadManager::SaveLoadManager()
-    : SaveKeys(std::make_unique<eng::SaveFile>(SaveConfig::Get().SavePath(), SaveConfig::Get().Options())) {
-    instance_ = this;
-}
-
-SaveLoadManager::~SaveLoadManager() {
-    if (instance_ == this) instance_ = nullptr;
-}
+    : SaveKeys(std::make_unique<eng::SaveFile>(SaveConfig::Get().SavePath(), SaveConfig::Get().Options())) {}
 
 bool SaveLoadManager::HasNoSaveFile() { return !File().Exists(); }
 

@@ -1,10 +1,12 @@
 #pragma once
-// Owns the save file: whole-file load and save, a new game's content, the data
-// version check, backup and restore. The per-key writers and readers come from
-// SaveKeys.
+// The scene component that owns the save file: whole-file load and save, a new
+// game's content, the data version check, backup and restore. The per-key
+// writers and readers come from SaveKeys. Instance() is set when it wakes.
 #include <string>
 
 #include "data/SaveKeys.h"
+#include "engine/core/Component.h"
+#include "engine/core/SceneSingleton.h"
 
 // What the start-up found in the save file, and what to ask the player.
 struct SaveCheck {
@@ -20,15 +22,13 @@ struct SaveCheck {
     std::string message;        // the question for the player; empty for Ok and NoSave
 };
 
-class SaveLoadManager : public SaveKeys {
+class SaveLoadManager : public eng::Component, public eng::SceneSingleton<SaveLoadManager>, public SaveKeys {
 public:
     static constexpr int version = 0;  // the data version this build needs
 
     // Uses the save file named by SaveConfig in the data folder.
     SaveLoadManager();
-    ~SaveLoadManager() override;
-    // The live manager, or null.
-    static SaveLoadManager* Instance() { return instance_; }
+    void Awake() override { SetInstance(this); }
 
     bool HasNoSaveFile();
     void LoadAll();
@@ -50,7 +50,4 @@ public:
     void CreateDefaultCharacter();
     void GiveStarterItem();
     void BuildDefaultCraftParts();
-
-private:
-    static inline SaveLoadManager* instance_ = nullptr;
 };

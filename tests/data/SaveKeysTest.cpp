@@ -1,32 +1,13 @@
 #include "data/SaveKeys.h"
 
-#include "DataFixture.h"
+#include "ManagerFixture.h"
 #include "data/ItemList.h"
 #include "data/SaveLoadManager.h"
 #include "data/TextColors.h"
 
 namespace {
 
-class SaveKeysTest : public DataFixture {
-protected:
-    void SetUp() override {
-        DataFixture::SetUp();
-        manager = std::make_unique<SaveLoadManager>();
-    }
-    void TearDown() override {
-        manager.reset();
-        DataFixture::TearDown();
-    }
-    // As if the game were closed and started again.
-    void Restart() {
-        manager.reset();
-        GameData::Reset();
-        manager = std::make_unique<SaveLoadManager>();
-    }
-    eng::SaveFile& file() { return manager->File(); }
-
-    std::unique_ptr<SaveLoadManager> manager;
-};
+using SaveKeysTest = ManagerFixture;
 
 TEST_F(SaveKeysTest, PlayerDataRoundTripsEveryField) {
     CharacterInfo c{2, "", 100, 3, 1, 4500, 5000, 85, 3};
@@ -139,14 +120,14 @@ TEST_F(SaveKeysTest, ItemListsKeepIdAndCountAndClampToMaxCount) {
         SCOPED_TRACE(k.key);
         Restart();
         eng::Log::Clear();
-        (manager.get()->*k.load)();
+        (manager->*k.load)();
         EXPECT_TRUE(eng::Log::Contains(k.missingLog));
         (data().*k.list) = {ItemRecord::CreateItem(3000001, 50), ItemRecord::CreateItem(2000011, 1)};
-        (manager.get()->*k.save)();
+        (manager->*k.save)();
         file().Set(k.key, eng::IntArrayList{{3000001, 50}, {2000011, 5}, {7}});
         Restart();
         (data().*k.list) = {ItemRecord::CreateItem(1, 1)};
-        (manager.get()->*k.load)();
+        (manager->*k.load)();
         const auto& list = data().*k.list;
         ASSERT_EQ(list.size(), 2u);
         EXPECT_EQ(list[0].Count, 50);  // no limit

@@ -2,36 +2,22 @@
 
 #include <fstream>
 
-#include "DataFixture.h"
+#include "ManagerFixture.h"
 #include "data/ItemList.h"
 
 namespace {
 
-class SaveLoadManagerTest : public DataFixture {
+class SaveLoadManagerTest : public ManagerFixture {
 protected:
-    void SetUp() override {
-        DataFixture::SetUp();
-        manager = std::make_unique<SaveLoadManager>();
-    }
-    void TearDown() override {
-        manager.reset();
-        DataFixture::TearDown();
-    }
-    void Restart() {
-        manager.reset();
-        GameData::Reset();
-        manager = std::make_unique<SaveLoadManager>();
-    }
     void Damage(const std::filesystem::path& p) { std::ofstream(p, std::ios::trunc) << "not a save"; }
     std::filesystem::path SavePath() const { return SaveConfig::Get().SavePath(); }
-
-    std::unique_ptr<SaveLoadManager> manager;
 };
 
 TEST_F(SaveLoadManagerTest, TheInstanceIsTheLiveManager) {
-    EXPECT_EQ(SaveLoadManager::Instance(), manager.get());
-    manager.reset();
+    EXPECT_EQ(SaveLoadManager::Instance(), manager);
+    eng::GameObject::DestroyImmediate(&manager->gameObject());
     EXPECT_EQ(SaveLoadManager::Instance(), nullptr);
+    manager = NewManager();
 }
 
 TEST_F(SaveLoadManagerTest, AFirstStartMakesANewGameWithAVersionedBackup) {
