@@ -1,5 +1,7 @@
 #include "data/SaveKeys.h"
 
+#include <functional>
+
 #include "ManagerFixture.h"
 #include "data/ItemList.h"
 #include "data/SaveLoadManager.h"
@@ -106,28 +108,29 @@ TEST_F(SaveKeysTest, ItemListsKeepIdAndCountAndClampToMaxCount) {
     struct ListKey {
         const char* key;
         std::vector<ItemRecord> GameData::*list;
-        bool (SaveKeys::*save)();
-        void (SaveKeys::*load)();
+        std::function<void(SaveKeys&)> save;
+        std::function<void(SaveKeys&)> load;
         const char* missingLog;
     } keys[] = {
-        {"PackageItems", &GameData::PackageItems, &SaveKeys::SavePackageItems, &SaveKeys::LoadPackageItems,
-         "没有背包信息"},
-        {"SelfItems", &GameData::SelfItems, &SaveKeys::SaveSelfItems, &SaveKeys::LoadSelfItems, "没有随身物品信息"},
-        {"CreatItemParts", &GameData::CreatItemParts, &SaveKeys::SaveCreatItemParts,
-         &SaveKeys::LoadCreatItemParts, "没有制造物品信息"},
+        {"PackageItems", &GameData::PackageItems, [](SaveKeys& s) { s.SavePackageItems(); },
+         [](SaveKeys& s) { s.LoadPackageItems(); }, "没有背包信息"},
+        {"SelfItems", &GameData::SelfItems, [](SaveKeys& s) { s.SaveSelfItems(); },
+         [](SaveKeys& s) { s.LoadSelfItems(); }, "没有随身物品信息"},
+        {"CreatItemParts", &GameData::CreatItemParts, [](SaveKeys& s) { s.SaveCreatItemParts(); },
+         [](SaveKeys& s) { s.LoadCreatItemParts(); }, "没有制造物品信息"},
     };
     for (const auto& k : keys) {
         SCOPED_TRACE(k.key);
         Restart();
         eng::Log::Clear();
-        (manager->*k.load)();
+        k.load(*manager);
         EXPECT_TRUE(eng::Log::Contains(k.missingLog));
         (data().*k.list) = {ItemRecord::CreateItem(3000001, 50), ItemRecord::CreateItem(2000011, 1)};
-        (manager->*k.save)();
+        k.save(*manager);
         file().Set(k.key, eng::IntArrayList{{3000001, 50}, {2000011, 5}, {7}});
         Restart();
         (data().*k.list) = {ItemRecord::CreateItem(1, 1)};
-        (manager->*k.load)();
+        k.load(*manager);
         const auto& list = data().*k.list;
         ASSERT_EQ(list.size(), 2u);
         EXPECT_EQ(list[0].Count, 50);  // no limit
