@@ -92,7 +92,9 @@ std::optional<WantInfo> SaveLayout::ReadWant(const std::vector<int>& a, eng::Dat
     auto start = eng::DateTime::TryCreate(today.Year(), today.Month(), today.Day(), a[2], a[3], 0);
     auto deadline = eng::DateTime::TryCreate(today.Year(), today.Month(), today.Day(), a[5], a[6], 0);
     if (!start || !deadline) return std::nullopt;
-    WantInfo w = WantInfo::CreateWant(a[0]);
+    // Every field of the record comes from the array, so no random wish is drawn first;
+    // the stored kind is kept, the no-wish record's -1 included.
+    WantInfo w;
     w.WantKind = a[0];
     w.StartTime = *start;
     w.DeadlineTime = *deadline;

@@ -93,7 +93,7 @@ bool SaveLoadManager::CheckDataVersion(int& found) {
         return false;
     }
     if (auto stored = File().Get<int>("DataVersion")) found = *stored;
-    if (found == version && File().Has("DataVersion")) {
+    if (found == version) {
         Log::Info("存档版本正确");
         return true;
     }
