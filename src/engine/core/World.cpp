@@ -4,22 +4,32 @@
 #include <cmath>
 #include <exception>
 
+#include "engine/anim/AnimationSystem.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/SceneManager.h"
-#include "engine/core/Guarded.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/Input.h"
+#include "engine/tween/TweenSystem.h"
 
 namespace eng {
 namespace {
 World* g_current = nullptr;
+
+template <class F>
+void Guarded(const Component& c, const char* what, F&& f) {
+    Guarded(c.gameObject().name(), what, std::forward<F>(f));
+}
 }  // namespace
 
 World::World() {
     if (g_current) Log::Error("a second World was created; the first one is no longer current");
     g_current = this;
+    Input::Reset();  // a new world starts with nothing held
     persistent_ = std::make_unique<Scene>("DontDestroyOnLoad");
     assets_ = std::make_unique<Scene>("Assets");
     assets_->loaded_ = false;
@@ -28,6 +38,9 @@ World::World() {
     assetsSys_ = &AddSystem(std::make_unique<Assets>());
     sceneSys_ = &AddSystem(std::make_unique<SceneManager>());
     AddSystem(std::make_unique<PhysicsWorld>());
+    AddSystem(std::make_unique<AnimationSystem>());
+    AddSystem(std::make_unique<TweenSystem>());
+    AddSystem(std::make_unique<AudioSystem>());
 }
 
 World::~World() {
@@ -70,6 +83,7 @@ void World::Tick(float realDelta) {
     c.deltaTime = dt;
     c.time += dt;
     ++c.frameCount;
+    Input::BeginFrame();
 
     c.accumulator += dt;
     const double step = c.fixedDeltaTime;

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Guarded.h"
+#include "engine/core/Guard.h"
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -127,11 +127,12 @@ void ContactTracker::Send(const Side& to, const Side& from, Kind kind, const Tou
         Component* c = r.get();
         if (!c) continue;
         Collider& other = *from.collider;
+        const std::string& who = c->gameObject().name();
         switch (kind) {
-            case Kind::TriggerEnter: Guarded(*c, "OnTriggerEnter", [&] { c->OnTriggerEnter(other); }); break;
-            case Kind::TriggerStay: Guarded(*c, "OnTriggerStay", [&] { c->OnTriggerStay(other); }); break;
-            case Kind::TriggerExit: Guarded(*c, "OnTriggerExit", [&] { c->OnTriggerExit(other); }); break;
-            case Kind::CollisionEnter: Guarded(*c, "OnCollisionEnter", [&] { c->OnCollisionEnter(report); }); break;
+            case Kind::TriggerEnter: Guarded(who, "OnTriggerEnter", [&] { c->OnTriggerEnter(other); }); break;
+            case Kind::TriggerStay: Guarded(who, "OnTriggerStay", [&] { c->OnTriggerStay(other); }); break;
+            case Kind::TriggerExit: Guarded(who, "OnTriggerExit", [&] { c->OnTriggerExit(other); }); break;
+            case Kind::CollisionEnter: Guarded(who, "OnCollisionEnter", [&] { c->OnCollisionEnter(report); }); break;
         }
     }
 }

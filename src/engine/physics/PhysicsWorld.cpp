@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Guarded.h"
+#include "engine/core/Guard.h"
 #include "engine/core/World.h"
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/CharacterMovement.h"
@@ -518,7 +518,7 @@ void PhysicsWorld::FixedStep(float dt) {
     ApplyBodyInputs(dt);
     for (size_t i = 0; i < characters_.size(); ++i) {
         CharacterMovement* m = characters_[i];
-        Guarded(*m, "character movement", [&] { m->Step(dt); });
+        Guarded(m->gameObject().name(), "character movement", [&] { m->Step(dt); });
     }
     UpdateFollowers();
     world_->stepSimulation(dt, 0, dt);

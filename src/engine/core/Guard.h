@@ -1,31 +1,25 @@
 #pragma once
-// Runs game code so that no exception crosses a frame: a throw is logged with
-// who was running what, and the caller goes on.
+// Runs engine-called game code so that no exception crosses a frame: a throw is
+// logged as "<what> of <who> failed: <reason>" and the frame goes on.
 #include <exception>
 #include <string>
 #include <string_view>
-#include <utility>
 
-#include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 
 namespace eng {
 
 template <class F>
-void Guarded(std::string_view who, const char* what, F&& f) {
+bool Guarded(std::string_view who, const char* what, F&& f) {
     try {
         f();
+        return true;
     } catch (const std::exception& e) {
         Log::Error(std::string(what) + " of " + std::string(who) + " failed: " + e.what());
     } catch (...) {
         Log::Error(std::string(what) + " of " + std::string(who) + " failed");
     }
-}
-
-template <class F>
-void Guarded(const Component& c, const char* what, F&& f) {
-    Guarded(c.gameObject().name(), what, std::forward<F>(f));
+    return false;
 }
 
 }  // namespace eng
