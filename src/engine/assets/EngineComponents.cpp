@@ -1,10 +1,10 @@
 #include "engine/assets/ComponentRegistry.h"
-#include "engine/physics/PhysicsComponents.h"
 
 namespace eng {
 
 void RegisterAnimComponents();
 void RegisterAudioComponents();
+void RegisterPhysicsComponents();
 
 // Every engine component that scenes and templates may name in their data.
 void RegisterEngineComponents() {

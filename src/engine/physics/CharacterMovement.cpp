@@ -50,9 +50,9 @@ void CharacterMovement::StartJump() {
     DisableGrounding(ungroundTime_);
 }
 
-void CharacterMovement::Land(const Collider* ground, Vector3 normal) {
+void CharacterMovement::Land(Collider* ground, Vector3 normal) {
     grounded_ = true;
-    ground_ = const_cast<Collider*>(ground);
+    ground_ = ground;
     groundNormal_ = normal;
     airTime_ = 0;
     jumping_ = false;

@@ -85,7 +85,7 @@ protected:
 
 private:
     void FindParts();
-    void Land(const Collider* ground, Vector3 normal);
+    void Land(Collider* ground, Vector3 normal);
 
     float speed_ = 5;
     float acceleration_ = 50;

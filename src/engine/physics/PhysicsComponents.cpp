@@ -1,5 +1,3 @@
-#include "engine/physics/PhysicsComponents.h"
-
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -10,6 +8,7 @@
 
 namespace eng {
 
+// The physics components, by the type names asset data uses.
 void RegisterPhysicsComponents() {
     ComponentRegistry::Register<Rigidbody>("Rigidbody");
     ComponentRegistry::Register<BoxCollider>("BoxCollider");

@@ -55,13 +55,13 @@ public:
     Collider* ColliderOf(const btCollisionObject* obj, int child) const;
     btDiscreteDynamicsWorld& bullet() { return *world_; }
     const btDiscreteDynamicsWorld& bullet() const { return *world_; }
-    // Whether two Bullet objects may touch: not both static, not parts of one
-    // body, and layers that collide.
-    bool ShouldPair(const btCollisionObject& a, const btCollisionObject& b) const;
 
 private:
     class PairFilter;
 
+    // Whether two Bullet objects may touch: not both static, not parts of one
+    // body, and layers that collide.
+    bool ShouldPair(const btCollisionObject& a, const btCollisionObject& b) const;
     void Attach(Collider& c);
     void Detach(Collider& c);
     void Reattach(std::vector<Collider*> list);
