@@ -1,11 +1,16 @@
 #include "play/PlayComponents.h"
 
 #include "engine/assets/ComponentRegistry.h"
+#include "play/CanItem.h"
+#include "play/GameSound.h"
 #include "play/InstancePool.h"
+#include "play/KickTrigger.h"
 #include "play/PoolDemos.h"
 #include "play/PoolObject.h"
 #include "play/PoolObjectControl.h"
 #include "play/SceneObjectPoolManager.h"
+#include "play/SmoothCameraOrbit.h"
+#include "play/SoundPlay.h"
 
 void RegisterPlayComponents() {
     using eng::ComponentRegistry;
@@ -17,4 +22,9 @@ void RegisterPlayComponents() {
     ComponentRegistry::Register<ObjectHandler>("ObjectHandler");
     ComponentRegistry::Register<AssetPoolTest>("AssetPoolTest");
     ComponentRegistry::Register<Benchmark>("Benchmark");
+    ComponentRegistry::Register<GameSound>("GameSound");
+    ComponentRegistry::Register<SoundPlay>("SoundPlay");
+    ComponentRegistry::Register<CanItem>("CanItem");
+    ComponentRegistry::Register<KickTrigger>("KickTrigger");
+    ComponentRegistry::Register<SmoothCameraOrbit>("SmoothCameraOrbit");
 }

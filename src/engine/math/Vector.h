@@ -63,6 +63,23 @@ struct Vector3 {
         return a + (b - a) * t;
     }
     static constexpr Vector3 LerpUnclamped(Vector3 a, Vector3 b, float t) { return a + (b - a) * t; }
+    // Turns the direction along the arc and blends the length linearly. With a
+    // zero-length end it blends linearly; opposite directions turn about an axis
+    // perpendicular to them.
+    static Vector3 Slerp(Vector3 a, Vector3 b, float t) {
+        t = std::clamp(t, 0.0f, 1.0f);
+        const float ma = a.Magnitude(), mb = b.Magnitude();
+        if (ma < 1e-6f || mb < 1e-6f) return Lerp(a, b, t);
+        const Vector3 na = a / ma, nb = b / mb;
+        const float d = std::clamp(Dot(na, nb), -1.0f, 1.0f);
+        const float length = ma + (mb - ma) * t;
+        if (d > 0.9999f) return Lerp(na, nb, t).Normalized() * length;
+        Vector3 ortho = nb - na * d;
+        if (d < -0.9999f) ortho = Cross(na, std::fabs(na.x) < 0.9f ? Right() : Up());
+        ortho = ortho.Normalized();
+        const float angle = std::acos(d) * t;
+        return (na * std::cos(angle) + ortho * std::sin(angle)) * length;
+    }
     static Vector3 MoveTowards(Vector3 current, Vector3 target, float maxDelta) {
         Vector3 d = target - current;
         float m = d.Magnitude();
