@@ -9,6 +9,8 @@
 #include "engine/assets/SceneManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/ui/SpriteAtlases.h"
+#include "engine/ui/UiEventSystem.h"
 
 namespace eng {
 namespace {
@@ -42,6 +44,8 @@ World::World() {
     RegisterEngineComponents();
     assetsSys_ = &AddSystem(std::make_unique<Assets>());
     sceneSys_ = &AddSystem(std::make_unique<SceneManager>());
+    AddSystem(std::make_unique<UiEventSystem>());
+    AddSystem(std::make_unique<SpriteAtlases>());
 }
 
 World::~World() {
