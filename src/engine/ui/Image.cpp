@@ -23,7 +23,7 @@ void Image::Load(const nlohmann::json& data, LoadContext& ctx) {
     static const std::pair<const char*, Type> kTypes[] = {{"Simple", Type::Simple}, {"Filled", Type::Filled}};
     static const std::pair<const char*, FillMethod> kMethods[] = {
         {"Horizontal", FillMethod::Horizontal}, {"Vertical", FillMethod::Vertical}, {"Radial", FillMethod::Radial}};
-    type_ = ReadEnum(data, "type", kTypes, type_, ctx);
+    type_ = ReadEnum(data, "imageType", kTypes, type_, ctx);  // "type" names the component
     fillMethod_ = ReadEnum(data, "fillMethod", kMethods, fillMethod_, ctx);
     set_fillAmount(jsonread::Float(data, "fillAmount", fillAmount_));
     preserveAspect_ = jsonread::Bool(data, "preserveAspect", preserveAspect_);

@@ -31,7 +31,7 @@ public:
     bool preserveAspect() const { return preserveAspect_; }
     void set_preserveAspect(bool on) { preserveAspect_ = on; }
 
-    // Fields: color, raycastTarget, atlas + sprite (names), type ("Simple", "Filled"),
+    // Fields: color, raycastTarget, atlas + sprite (names), imageType ("Simple", "Filled"),
     // fillMethod ("Horizontal", "Vertical", "Radial"), fillAmount, preserveAspect.
     void Load(const nlohmann::json& data, LoadContext& ctx) override;
 
