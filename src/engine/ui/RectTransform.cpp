@@ -1,7 +1,8 @@
 #include "engine/ui/RectTransform.h"
 
 #include "engine/assets/JsonRead.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/ui/UiEventSystem.h"
 
 namespace eng {
 namespace {
@@ -15,6 +16,20 @@ RectFrame ChildFrame(const RectFrame& parent, Vector2 localPos, Vector3 localSca
     return f;
 }
 }  // namespace
+
+void RectTransform::LayOutNow() {
+    if (auto* ui = World::Current().GetSystem<UiEventSystem>()) ui->Layout();
+}
+
+Rect RectTransform::rect() const {
+    LayOutNow();
+    return frame_.local;
+}
+
+Rect RectTransform::screenRect() const {
+    LayOutNow();
+    return frame_.OnScreen();
+}
 
 Vector2 RectTransform::anchoredPosition() const { return XY(transform().localPosition()) - anchorRef_; }
 

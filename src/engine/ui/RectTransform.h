@@ -50,10 +50,10 @@ public:
     Vector2 anchoredPosition() const;
     void set_anchoredPosition(Vector2 p);
 
-    // As of the last layout: the rectangle in own units relative to the pivot,
-    // and the rectangle on the screen in pixels.
-    Rect rect() const { return frame_.local; }
-    Rect screenRect() const { return frame_.OnScreen(); }
+    // The rectangle in own units relative to the pivot, and the rectangle on the
+    // screen in pixels, laid out now (an object not on a canvas has none).
+    Rect rect() const;
+    Rect screenRect() const;
 
     void Load(const nlohmann::json& data, LoadContext& ctx) override;
     void RemapRefs(const RefRemap& m) override { placedUnder_.Remap(m); }
@@ -68,6 +68,7 @@ public:
     static RectFrame PlaceFilling(const RectFrame& parent, const Transform& t);
 
 private:
+    static void LayOutNow();
     static void Change(Vector2& field, Vector2 v) {
         field = v;
         MarkLayoutChanged();

@@ -51,17 +51,19 @@ PointerEvent UiEventSystem::Event(PointerEventKind kind, Vector2 p, GameObject* 
     return e;
 }
 
-void UiEventSystem::Send(GameObject& target, PointerEvent& e) {
-    // Handlers may add or remove components; reach each one through a checked handle.
+// Calls fn on each enabled pointer handler of the object that accepts. Handlers
+// may add or remove components meanwhile; each is reached through a checked handle.
+template <class Accept, class Fn>
+void UiEventSystem::ForEachHandler(GameObject& target, Accept accept, Fn fn) {
     std::vector<Ref<Component>> due;
     for (const auto& c : target.components())
-        if (Handler(*c, e.kind)) due.emplace_back(c.get());
+        if (auto* h = dynamic_cast<PointerHandler*>(c.get()); h && c->isActiveAndEnabled() && accept(*h))
+            due.emplace_back(c.get());
     for (const Ref<Component>& ref : due) {
-        Component* c = ref.get();
-        PointerHandler* h = c ? Handler(*c, e.kind) : nullptr;
+        auto* h = dynamic_cast<PointerHandler*>(ref.get());
         if (!h) continue;
         try {
-            h->OnPointer(e);
+            fn(*h);
         } catch (const std::exception& ex) {
             Log::Error("pointer event on " + target.name() + " failed: " + ex.what());
         } catch (...) {
@@ -70,13 +72,16 @@ void UiEventSystem::Send(GameObject& target, PointerEvent& e) {
     }
 }
 
+void UiEventSystem::Send(GameObject& target, PointerEvent& e) {
+    ForEachHandler(
+        target, [&](PointerHandler& h) { return h.HandlesPointer(e.kind); }, [&](PointerHandler& h) { h.OnPointer(e); });
+}
+
 void UiEventSystem::Select(GameObject* go) {
     GameObject* old = selected_.get();
     if (old == go) return;
     selected_ = go;
-    if (!old) return;
-    for (const auto& c : old->components())
-        if (auto* h = dynamic_cast<PointerHandler*>(c.get())) h->OnDeselect();
+    if (old) ForEachHandler(*old, [](PointerHandler&) { return true; }, [](PointerHandler& h) { h.OnDeselect(); });
 }
 
 void UiEventSystem::PointerDown(Vector2 p) {

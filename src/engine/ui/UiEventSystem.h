@@ -52,6 +52,8 @@ public:
     void AfterLateUpdate() override { Layout(); }
 
 private:
+    template <class Accept, class Fn>
+    static void ForEachHandler(GameObject& target, Accept accept, Fn fn);
     void Send(GameObject& target, PointerEvent& e);
     PointerEvent Event(PointerEventKind kind, Vector2 p, GameObject* hit) const;
     void EndPress(Vector2 p, bool allowClick);
