@@ -1,13 +1,20 @@
 #include "engine/assets/ComponentRegistry.h"
-#include "engine/ui/UiComponents.h"
 
 namespace eng {
+
+void RegisterAnimComponents();
+void RegisterAudioComponents();
+void RegisterPhysicsComponents();
+void RegisterUiComponents();
 
 // Every engine component that scenes and templates may name in their data.
 void RegisterEngineComponents() {
     static bool done = false;
     if (done) return;
     done = true;
+    RegisterAnimComponents();
+    RegisterAudioComponents();
+    RegisterPhysicsComponents();
     RegisterUiComponents();
 }
 

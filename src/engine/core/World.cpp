@@ -4,29 +4,23 @@
 #include <cmath>
 #include <exception>
 
+#include "engine/anim/AnimationSystem.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/SceneManager.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/Input.h"
+#include "engine/tween/TweenSystem.h"
 #include "engine/ui/SpriteAtlases.h"
 #include "engine/ui/UiEventSystem.h"
 
 namespace eng {
 namespace {
 World* g_current = nullptr;
-
-// No exception from game code crosses a frame: it is logged and the frame goes on.
-template <class F>
-void Guarded(std::string_view who, const char* what, F&& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        Log::Error(std::string(what) + " of " + std::string(who) + " failed: " + e.what());
-    } catch (...) {
-        Log::Error(std::string(what) + " of " + std::string(who) + " failed");
-    }
-}
 
 template <class F>
 void Guarded(const Component& c, const char* what, F&& f) {
@@ -37,6 +31,7 @@ void Guarded(const Component& c, const char* what, F&& f) {
 World::World() {
     if (g_current) Log::Error("a second World was created; the first one is no longer current");
     g_current = this;
+    Input::Reset();  // a new world starts with nothing held
     persistent_ = std::make_unique<Scene>("DontDestroyOnLoad");
     assets_ = std::make_unique<Scene>("Assets");
     assets_->loaded_ = false;
@@ -44,6 +39,10 @@ World::World() {
     RegisterEngineComponents();
     assetsSys_ = &AddSystem(std::make_unique<Assets>());
     sceneSys_ = &AddSystem(std::make_unique<SceneManager>());
+    AddSystem(std::make_unique<PhysicsWorld>());
+    AddSystem(std::make_unique<AnimationSystem>());
+    AddSystem(std::make_unique<TweenSystem>());
+    AddSystem(std::make_unique<AudioSystem>());
     AddSystem(std::make_unique<UiEventSystem>());
     AddSystem(std::make_unique<SpriteAtlases>());
 }
@@ -88,6 +87,7 @@ void World::Tick(float realDelta) {
     c.deltaTime = dt;
     c.time += dt;
     ++c.frameCount;
+    Input::BeginFrame();
 
     c.accumulator += dt;
     const double step = c.fixedDeltaTime;
