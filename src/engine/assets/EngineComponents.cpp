@@ -5,6 +5,7 @@ namespace eng {
 void RegisterAnimComponents();
 void RegisterAudioComponents();
 void RegisterPhysicsComponents();
+void RegisterUiComponents();
 
 // Every engine component that scenes and templates may name in their data.
 void RegisterEngineComponents() {
@@ -14,6 +15,7 @@ void RegisterEngineComponents() {
     RegisterAnimComponents();
     RegisterAudioComponents();
     RegisterPhysicsComponents();
+    RegisterUiComponents();
 }
 
 }  // namespace eng
