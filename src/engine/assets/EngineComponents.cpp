@@ -1,4 +1,5 @@
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/ui/UiComponents.h"
 
 namespace eng {
 
@@ -12,6 +13,7 @@ void RegisterEngineComponents() {
     done = true;
     RegisterAnimComponents();
     RegisterAudioComponents();
+    RegisterUiComponents();
 }
 
 }  // namespace eng
