@@ -1,4 +1,5 @@
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/ui/UiComponents.h"
 
 namespace eng {
 
@@ -14,6 +15,7 @@ void RegisterEngineComponents() {
     RegisterAnimComponents();
     RegisterAudioComponents();
     RegisterPhysicsComponents();
+    RegisterUiComponents();
 }
 
 }  // namespace eng

@@ -15,6 +15,8 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Input.h"
 #include "engine/tween/TweenSystem.h"
+#include "engine/ui/SpriteAtlases.h"
+#include "engine/ui/UiEventSystem.h"
 
 namespace eng {
 namespace {
@@ -41,6 +43,8 @@ World::World() {
     AddSystem(std::make_unique<AnimationSystem>());
     AddSystem(std::make_unique<TweenSystem>());
     AddSystem(std::make_unique<AudioSystem>());
+    AddSystem(std::make_unique<UiEventSystem>());
+    AddSystem(std::make_unique<SpriteAtlases>());
 }
 
 World::~World() {
