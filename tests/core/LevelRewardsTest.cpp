@@ -28,6 +28,8 @@ const RewardCase kCases[] = {
     {"level 0 simple, first arrival", {0, true, false, 0, 0, 0, false}, 300, 0, 1, 300, false, true},
 };
 
+void PrintTo(const RewardCase& c, std::ostream* os) { *os << c.name; }
+
 class LevelRewardsTable : public ::testing::TestWithParam<RewardCase> {};
 
 TEST_P(LevelRewardsTable, PaysAsTheRulesSay) {
