@@ -1,0 +1,7 @@
+#include "core/EmptySceneSkip.h"
+
+#include "core/GameControl.h"
+
+void EmptySceneSkip::Awake() {
+    if (GameControl* gc = GameControl::Instance()) gc->NextLevel();
+}

@@ -1,0 +1,44 @@
+#include "core/GameBoot.h"
+
+#include "core/CoreComponents.h"
+#include "data/DataComponents.h"
+#include "data/SaveLoadManager.h"
+#include "economy/AdsManager.h"
+#include "economy/AnalyticsManager.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/SceneManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "play/PlayComponents.h"
+#include "ui/ButtonActiveDelay.h"
+#include "ui/UIManager.h"
+
+void GameBoot::RegisterComponents() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    eng::RegisterEngineComponents();
+    RegisterDataComponents();
+    RegisterPlayComponents();
+    eng::ComponentRegistry::Register<UIManager>("UIManager");
+    eng::ComponentRegistry::Register<ButtonActiveDelay>("ButtonActiveDelay");
+    RegisterCoreComponents();
+}
+
+bool GameBoot::Boot() {
+    RegisterComponents();
+    eng::GameObject* boot = eng::GameObject::Find("Boot");
+    if (!boot) {
+        boot = eng::GameObject::Create("Boot");
+        eng::GameObject::DontDestroyOnLoad(boot);
+    }
+    if (!SaveLoadManager::Instance()) boot->AddComponent<SaveLoadManager>();
+    AnalyticsManager::Instance();
+    AdsManager::Instance();
+    if (!eng::World::Current().scenes().LoadScene(kHubScene)) {
+        eng::Log::Error(std::string("hub scene '") + kHubScene + "' cannot be loaded");
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,128 @@
+#include "core/GameControl.h"
+
+#include "core/LevelEnd.h"
+#include "core/LevelLoader.h"
+#include "core/LevelMap.h"
+#include "core/LevelResults.h"
+#include "core/PanelBindings.h"
+#include "core/PauseControl.h"
+#include "core/ResultPanel.h"
+#include "core/SceneExits.h"
+#include "core/ScreenTexts.h"
+#include "core/StartupSequence.h"
+#include "data/GameData.h"
+#include "data/GameSettings.h"
+#include "economy/AdRewards.h"
+#include "economy/Backpack.h"
+#include "economy/Coins.h"
+#include "economy/DailyGift.h"
+#include "economy/Growth.h"
+#include "economy/LevelItemButtons.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Platform.h"
+#include "machine/CharacterMood.h"
+#include "machine/MachineMaterials.h"
+#include "machine/Tasks.h"
+#include "play/Player.h"
+
+const std::array<const char*, 10> GameControl::loadingTips = {
+    "进入关卡需要带上可乐！",
+    "收到伤害也会扣分的！",
+    "得分75%以上为优秀！",
+    "得分100%为完美！",
+    "得分越高，成绩越高，金币越多！",
+    "跟着红色得分点走绝对没错！",
+    "炸弹的伤害很高，注意不要碰到！",
+    "通常夹子都是用来夹住罐子的。",
+    "尖刺陷阱不会影响罐子，就像鱼钩不影响人。",
+    "弹簧和水母的效果有点像但是又有不同。",
+};
+
+GameControl::GameControl()
+    : tasks_(std::make_unique<Tasks>()),
+      backpack_(std::make_unique<Backpack>(*tasks_)),
+      growth_(std::make_unique<Growth>(*backpack_, *tasks_)),
+      coins_(std::make_unique<Coins>(*growth_, *tasks_)),
+      mood_(std::make_unique<CharacterMood>()),
+      machine_(std::make_unique<MachineMaterials>(*backpack_)),
+      dailyGift_(std::make_unique<DailyGift>()),
+      itemButtons_(std::make_unique<LevelItemButtons>()),
+      adRewards_(std::make_unique<AdRewards>(*this)),
+      screen_(std::make_unique<ScreenTexts>(*this)),
+      startup_(std::make_unique<StartupSequence>(*this)),
+      bindings_(std::make_unique<PanelBindings>()),
+      loader_(std::make_unique<LevelLoader>(*this)),
+      levelEnd_(std::make_unique<LevelEnd>(*this)),
+      results_(std::make_unique<LevelResults>(*this)),
+      resultPanel_(std::make_unique<ResultPanel>(*this)),
+      pause_(std::make_unique<PauseControl>(*this)),
+      levelMap_(std::make_unique<LevelMap>(*this)),
+      exits_(std::make_unique<SceneExits>(*this)) {}
+
+GameControl::~GameControl() = default;
+
+void GameControl::Awake() {
+    GameControl* live = Instance();
+    if (live && live != this) {
+        // The hub scene was loaded again: the controller of the first load goes on.
+        duplicate_ = true;
+        gameObject().SetActive(false);
+        eng::GameObject::Destroy(&gameObject());
+        return;
+    }
+    SetInstance(this);
+    eng::GameObject::DontDestroyOnLoad(&gameObject());
+    adRewards_->StampForcedAdMarks();
+    eng::Platform::display().SetVSyncCount(0);
+    eng::Platform::display().SetTargetFrameRate(60);
+}
+
+void GameControl::Start() {
+    if (!duplicate_) startup_->Run();
+}
+
+void GameControl::Update() {
+    if (gameStatue == GameState::Playing) itemButtons_->TickCooldowns(eng::Time::deltaTime());
+}
+
+LevelInfo* GameControl::currentLevel() const {
+    auto& levels = GameData::Get().Levels;
+    auto it = levels.find(currentLevelId);
+    return it == levels.end() ? nullptr : &it->second;
+}
+
+bool GameControl::IsSimpleMode() { return GameSettings::Get().LevelDifficulty == 0; }
+
+namespace {
+eng::Routine DelayRoutine(std::function<void()> action, float seconds) {
+    co_await eng::Wait::Realtime(seconds);
+    if (action) action();
+}
+}  // namespace
+
+void GameControl::DelayInvoke(std::function<void()> action, float seconds) {
+    StartRoutine(DelayRoutine(std::move(action), seconds), "DelayInvoke");
+}
+
+bool GameControl::ChangeCoins(int amount) { return coins_->ChangeCoins(amount); }
+void GameControl::CheckTasks(int id) { tasks_->CheckTasks(id); }
+void GameControl::AddToBackpack(ItemRecord& item, int count, bool copyFirst) {
+    backpack_->AddToBackpack(item, count, copyFirst);
+}
+void GameControl::UpdateHearts() { growth_->UpdateHearts(); }
+void GameControl::SetMood(Mood mood) { mood_->SetMood(mood); }
+void GameControl::StartCurrentLevel() { loader_->StartCurrentLevel(); }
+void GameControl::ShowLevelTitle() { loader_->ShowLevelTitle(); }
+void GameControl::OnGoalReached() { levelEnd_->OnGoalReached(); }
+void GameControl::OnLevelFailed() { levelEnd_->OnLevelFailed(); }
+void GameControl::OnCanMissed() { levelEnd_->OnCanMissed(); }
+void GameControl::OnLivesExhausted() { levelEnd_->OnLivesExhausted(); }
+void GameControl::OnEnergyExhausted() { levelEnd_->OnEnergyExhausted(); }
+void GameControl::NextLevel() { levelEnd_->NextLevel(); }
+void GameControl::RestartLevel() { levelEnd_->RestartLevel(); }
+void GameControl::SetPaused(bool paused) { pause_->SetPaused(paused); }
+void GameControl::ResumeWithCountdown() { pause_->ResumeWithCountdown(); }
+void GameControl::SetTouchControls(bool on) { pause_->SetTouchControls(on); }
+void GameControl::LeaveToHub() { exits_->LeaveToHub(); }
+bool GameControl::IsLevelLocked(int levelId) const { return LevelMap::IsLevelLocked(levelId); }
+bool GameControl::IsSimpleLevelLocked(int levelId) const { return LevelMap::IsSimpleLevelLocked(levelId); }

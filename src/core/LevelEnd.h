@@ -1,0 +1,42 @@
+#pragma once
+// The end of a level: the goal, the failure, the warnings and offers that come
+// before a failure, the two timed result entries, and the result panel's replay
+// and next buttons with the way to the next level.
+class GameControl;
+
+class LevelEnd {
+public:
+    explicit LevelEnd(GameControl& gc) : gc_(gc) {}
+
+    // The player reached the goal (only while Playing).
+    void OnGoalReached();
+    void OnLevelCompleted();
+    void OnLevelFailed();
+    // The close actions of the hearts and the energy offer.
+    void FailAfterReviveDeclined();
+    void FailAfterEnergyDeclined();
+    void OnLivesExhausted();
+    void OnEnergyExhausted();
+    // The can fell off or was caught: warned once per level.
+    void OnCanMissed();
+
+    // Run by name after the end of a run.
+    void ShowGameResultCompleted();
+    void ShowGameResultFailed();
+
+    void OnResultNext();
+    void OnResultReplay();
+    void NextLevel();
+    void RestartLevel();
+    // Drops empty carried entries; true when a cola is still carried.
+    bool HasCarriedCola();
+
+    static constexpr float kWinResultDelay = 5.0f;
+    static constexpr float kPlainResultDelay = 4.0f;
+    static constexpr float kFailResultDelay = 3.0f;
+
+private:
+    void NoColaLeft();
+
+    GameControl& gc_;
+};

@@ -1,0 +1,122 @@
+#include "core/PanelBindings.h"
+
+#include "core/GameControl.h"
+#include "core/LevelEnd.h"
+#include "core/LevelMap.h"
+#include "core/PauseControl.h"
+#include "core/SceneExits.h"
+#include "core/UiChild.h"
+#include "data/GameData.h"
+#include "data/SaveLoadManager.h"
+#include "engine/core/Log.h"
+#include "engine/tween/Tweens.h"
+#include "ui/UIManager.h"
+
+namespace {
+
+UIManager* Ui() { return UIManager::Instance(); }
+
+// Hides a detail panel at once and shrinks its list picture back, holding the
+// blocker while it shrinks.
+void CloseDetail(UiRef<eng::GameObject> UIManager::* detail, UiRef<eng::Transform> UIManager::* picture) {
+    UIManager* ui = Ui();
+    if (!ui) return;
+    (ui->*detail).SetActive(false);
+    eng::Transform* t = (ui->*picture).get();
+    if (!t) return;
+    ui->TouchBlock(true);
+    eng::Tweens::Scale(*t, 0.9f, 0.3f).OnKill([] {
+        if (UIManager* u = Ui()) u->TouchBlock(false);
+    });
+}
+
+// A handler that reaches the live controller when it runs, so an event never
+// holds on to a controller that has gone.
+template <class F>
+auto OnController(F f) {
+    return [f] {
+        if (GameControl* gc = GameControl::Instance()) f(*gc);
+    };
+}
+
+}  // namespace
+
+void PanelBindings::BindAll() {
+    UIManager* ui = Ui();
+    if (!ui) {
+        eng::Log::Error("UIManager is null");
+        return;
+    }
+    BindSmallActions(*ui);
+    BindLevelMap(*ui);
+    BindPlayControls(*ui);
+    BindResultPanel(*ui);
+}
+
+void PanelBindings::BindSmallActions(UIManager& ui) {
+    ui.OnGamePassVideoBtnClick = [] {
+        if (UIManager* u = Ui()) u->OnLevelGuideBtnClick();
+    };
+    ui.OnGameEndlCloseBtnClick = [] {
+        if (UIManager* u = Ui()) {
+            u->GameEndUI.SetActive(false);
+            u->GameEndlCloseBtn.SetActive(false);
+            u->OnBackBtnClick();
+        }
+    };
+    ui.OnBackBtnClick = OnController([](GameControl& gc) { gc.exits().OnBackButton(); });
+    ui.OnThanksPanelCloseBtnClick = [] {
+        UIManager* u = Ui();
+        if (!u) return;
+        if (eng::Transform* root = u->ThanksRoot.get())
+            for (eng::Transform* child : root->children()) eng::GameObject::Destroy(&child->gameObject());
+        u->ThanksPanel.SetActive(false);
+    };
+    ui.OnPackageDetailCloseBtnClick = [] { CloseDetail(&UIManager::PackageItemDetail, &UIManager::PackageImage); };
+    ui.OnCreatDetailCloseBtnClick = [] { CloseDetail(&UIManager::CreatItemDetail, &UIManager::CreatImage); };
+    ui.OnOilRuleBtnClick = [] {
+        UIManager* u = Ui();
+        if (!u) return;
+        u->OilSimpleRuleBtn.SetActive(true);
+        u->OilComplexRuleBtn.SetActive(true);
+        UiChild::SetActive(u->OilRulePanel.gameObject(), "Rules/Complex", false);
+        UiChild::SetActive(u->OilRulePanel.gameObject(), "Rules/Simple", false);
+        u->ShowPanel(u->OilRulePanel, true, {}, eng::Ease::OutBack, 0.4f);
+    };
+    ui.OnOilRuleCloseBtnClick = [] {
+        if (UIManager* u = Ui()) u->OilRulePanel.SetActive(false);
+        OilMarketInfo& oil = GameData::Get().Oil;
+        if (oil.RulesSeen == 0) {
+            oil.RulesSeen = 1;
+            if (auto* save = SaveLoadManager::Instance()) save->SaveOil();
+        }
+    };
+}
+
+void PanelBindings::BindLevelMap(UIManager& ui) {
+    ui.OnStartGameBtnClick = OnController([](GameControl& gc) { gc.levelMap().OpenLevelMap(); });
+    ui.OnMapPanelCloseBtnClick = OnController([](GameControl& gc) { gc.levelMap().CloseLevelMap(); });
+    ui.OnMapTitle1BtnClick = OnController([](GameControl& gc) { gc.levelMap().ShowMapSection(1); });
+    ui.OnMapTitle2BtnClick = OnController([](GameControl& gc) { gc.levelMap().ShowMapSection(6); });
+    ui.OnMapTitle3BtnClick = OnController([](GameControl& gc) { gc.levelMap().ShowMapSection(11); });
+    ui.OnMapImageClick = OnController([](GameControl& gc) { gc.levelMap().EnterMapLevel(); });
+    ui.OnMapLeftBtnClick = OnController([](GameControl& gc) { gc.levelMap().PrevMapPage(); });
+    ui.OnMapRightBtnClick = OnController([](GameControl& gc) { gc.levelMap().NextMapPage(); });
+    ui.OnUnlockBtnClick = OnController([](GameControl& gc) { gc.levelMap().OfferUnlockLevel(); });
+    ui.OnPassBtnClick = OnController([](GameControl& gc) { gc.levelMap().OfferPassLevel(); });
+    ui.OnLevelDifficultyBtnClick = OnController([](GameControl& gc) { gc.levelMap().ToggleLevelMode(); });
+}
+
+void PanelBindings::BindPlayControls(UIManager& ui) {
+    ui.OnKickBtnClickDown = OnController([](GameControl& gc) { gc.pause().OnKickDown(); });
+    ui.OnKickBtnClickUp = OnController([](GameControl& gc) { gc.pause().OnKickUp(); });
+    ui.OnJumpBtnClickDown = OnController([](GameControl& gc) { gc.pause().OnJumpDown(); });
+    ui.OnJumpBtnClickUp = OnController([](GameControl& gc) { gc.pause().OnJumpUp(); });
+    ui.OnGamePauseBtnClick = OnController([](GameControl& gc) { gc.pause().OnPauseButton(); });
+    ui.OnRePlayBtnClick = OnController([](GameControl& gc) { gc.pause().OnPauseReplay(); });
+}
+
+void PanelBindings::BindResultPanel(UIManager& ui) {
+    ui.OnResultReplayBtnClick = OnController([](GameControl& gc) { gc.levelEnd().OnResultReplay(); });
+    ui.OnResultNextBtnClick = OnController([](GameControl& gc) { gc.levelEnd().OnResultNext(); });
+}

@@ -1,0 +1,17 @@
+#pragma once
+// Puts the controller's handlers into the panel manager's events, in the order
+// of the binding table. The events of panels that other parts of the game own
+// (settings, backpack, store, cola machine, oil, recipes, tasks, redeem codes,
+// links, side scenes) are bound by those parts; until then they log "NoAction".
+class UIManager;
+
+class PanelBindings {
+public:
+    void BindAll();
+
+private:
+    static void BindSmallActions(UIManager& ui);
+    static void BindLevelMap(UIManager& ui);
+    static void BindPlayControls(UIManager& ui);
+    static void BindResultPanel(UIManager& ui);
+};

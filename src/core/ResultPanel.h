@@ -1,0 +1,18 @@
+#pragma once
+// The result panel of a run: title, time, score and grade, the goal line, the
+// reward and coin lines, the next button, the advert offers, and the records.
+class GameControl;
+
+class ResultPanel {
+public:
+    explicit ResultPanel(GameControl& gc) : gc_(gc) {}
+
+    // completed: the player reached the goal. Fully completed also needs the can
+    // at the goal in normal mode.
+    void ShowGameResult(bool completed);
+
+private:
+    // The perfect-grade tasks: 25 always, 8 when every other normal level is perfect too.
+    void CheckPerfectTasks(int level);
+    GameControl& gc_;
+};

@@ -1,0 +1,196 @@
+#include "core/StartupSequence.h"
+
+#include "core/GameControl.h"
+#include "core/PanelBindings.h"
+#include "core/PlayDays.h"
+#include "core/ScreenTexts.h"
+#include "core/UiChild.h"
+#include "data/AppVersion.h"
+#include "data/GameData.h"
+#include "data/GameSettings.h"
+#include "data/SaveLoadManager.h"
+#include "data/SettingsApplier.h"
+#include "data/WantInfo.h"
+#include "economy/DailyGift.h"
+#include "economy/Growth.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/WallClock.h"
+#include "engine/ui/Text.h"
+#include "machine/CharacterMood.h"
+#include "machine/MachineMaterials.h"
+#include "net/NetworkCheck.h"
+#include "ui/UIManager.h"
+
+using eng::Log;
+
+namespace {
+
+UIManager* Ui() { return UIManager::Instance(); }
+
+void Tips(std::string text, UIManager::Action confirm = {}, UIManager::Action close = {}) {
+    if (auto* ui = Ui()) ui->ShowTips(std::move(text), -1, std::move(confirm), std::move(close));
+}
+
+eng::Text* TipLabel(const UiRef<eng::GameObject>& tips) {
+    eng::GameObject* go = tips.gameObject();
+    return go ? go->GetComponentInChildren<eng::Text>(true) : nullptr;
+}
+
+}  // namespace
+
+void StartupSequence::Run() {
+    ShowAboutTexts();
+    gc_.screen().StartFPSDisplay();
+    gc_.screen().KeepNativeResolution();
+    gc_.screen().ShowResolutionText();
+    GameControl::curSceneName = "MainScene";
+    NetworkCheck::CheckNetwork(nullptr, [] { Tips("没有网络连接，已进入离线模式，部分功能不可用。"); });
+
+    GameSettings::LoadAllSettings();
+    InstallSettingsHooks();
+    SettingsApplier::ApplySettings();
+
+    if (!CheckSaveFile()) return;  // a question about the save holds everything else
+    SaveLoadManager::Instance()->LoadAll();
+    ApplyFirstLoginRules();
+    RefreshWant();
+    gc_.dailyGift().RefreshDailyGiftButton();
+    gc_.machine().ReturnMachineMaterials();
+    gc_.growth().UpdateHearts();
+    gc_.mood().CheckMoodDecay();
+    SaveLoadManager::Instance()->SaveLastMoodTime();
+    gc_.bindings().BindAll();
+    completed_ = true;
+}
+
+void StartupSequence::ShowAboutTexts() {
+    UIManager* ui = Ui();
+    if (!ui) return;
+    UiChild::SetText(ui->GameSettingPanel.gameObject(), "GameAbout/GameVersionText",
+                     std::string("游戏版本：") + kAppVersion);
+    if (auto* version = UIManager::FindComponent<eng::Text>("VersionText")) version->set_text(kAppVersion);
+}
+
+void StartupSequence::InstallSettingsHooks() {
+    SettingsHooks& hooks = SettingsApplier::Hooks();
+    hooks.SetScreenResolution = [this](int percent) { gc_.screen().SetResolutionPercent(percent); };
+    hooks.ShowFpsDisplay = [](bool shown) {
+        if (auto* ui = Ui()) ui->TestHud.SetActive(shown);
+    };
+    hooks.RebindKickAndJump = [](int) {
+        if (auto* ui = Ui()) ui->BindJumpKickButtons();
+    };
+    auto getter = [](UiRef<eng::GameObject> UIManager::* tips) {
+        return [tips]() -> std::string {
+            UIManager* ui = Ui();
+            eng::Text* t = ui ? TipLabel(ui->*tips) : nullptr;
+            return t ? t->text() : std::string();
+        };
+    };
+    auto setter = [](UiRef<eng::GameObject> UIManager::* tips) {
+        return [tips](const std::string& text) {
+            UIManager* ui = Ui();
+            if (eng::Text* t = ui ? TipLabel(ui->*tips) : nullptr) t->set_text(text);
+        };
+    };
+    hooks.GetKickTipText = getter(&UIManager::KickTips);
+    hooks.GetJumpTipText = getter(&UIManager::JumpTips);
+    hooks.SetKickTipText = setter(&UIManager::KickTips);
+    hooks.SetJumpTipText = setter(&UIManager::JumpTips);
+}
+
+bool StartupSequence::CheckSaveFile() {
+    SaveLoadManager* save = SaveLoadManager::Instance();
+    if (!save) {
+        Log::Error("SaveLoadManager is null");
+        return false;
+    }
+    save->ShowError = [](const std::string& text) { Tips(text); };
+    const SaveCheck check = save->CheckSave();
+    switch (check.kind) {
+        case SaveCheck::Kind::Ok: return true;
+        case SaveCheck::Kind::NoSave:
+            save->NewGame();
+            gc_.isFirstLoginToday = true;
+            return true;
+        case SaveCheck::Kind::VersionMismatch: AskToClearSave(check); return false;
+        case SaveCheck::Kind::Unreadable: AskAboutDamagedSave(check); return false;
+    }
+    return false;
+}
+
+void StartupSequence::AskToClearSave(const SaveCheck& check) {
+    Tips(check.message,
+         [this] {
+             SaveLoadManager::Instance()->DeleteSave();
+             QuitAfterMessage("存档清除完毕，请重新进入游戏吧！");
+         },
+         QuitGame);
+}
+
+void StartupSequence::AskAboutDamagedSave(const SaveCheck& check) {
+    const bool fromBackup = check.backupUsable;
+    Tips(check.message,
+         [this, fromBackup] {
+             SaveLoadManager* save = SaveLoadManager::Instance();
+             if (fromBackup && save->RestoreBackup()) {
+                 QuitAfterMessage("从备份恢复存档完毕，请重新进入游戏吧！");
+             } else {
+                 // The damaged file is kept aside by the new game's first write.
+                 save->NewGame();
+                 QuitAfterMessage("新存档已创建，请重新进入游戏吧！");
+             }
+         },
+         QuitGame);
+}
+
+void StartupSequence::QuitAfterMessage(const char* text) {
+    // The blocker goes up first, so nothing can be saved over the new file before the end.
+    auto quit = [] {
+        if (auto* ui = Ui()) ui->TouchBlock(true);
+        QuitGame();
+    };
+    Tips(text, quit, quit);
+}
+
+void StartupSequence::QuitGame() {
+    Log::Info("退出游戏");
+    eng::Platform::appLifetime().Quit();
+}
+
+void StartupSequence::ApplyFirstLoginRules() {
+    GameSettings& s = GameSettings::Get();
+    const eng::DateTime now = eng::WallClock::Now();
+    if (PlayDays::IsFirstLoginToday(s.LastPlayDateTime, now)) {
+        gc_.isFirstLoginToday = true;
+        Log::Info("第一次登录");
+    }
+    if (!gc_.isFirstLoginToday) return;
+
+    ++s.GameDay;
+    GameSettings::SaveGameDay();
+    SaveLoadManager::Instance()->CreateBackup();
+    s.TodayCoinAdsPlayCount = 0;
+    s.TodayAdsPlay = 0;
+    GameSettings::SaveAdCounters();
+    s.FirstGuide.CoinAdsTipsShown = 0;
+    GameSettings::SaveFirstGuide();
+
+    if (s.LastPlayDateTime.Date() != now.Date()) {
+        const bool continued = PlayDays::ContinuesRun(s.LastPlayDateTime, now);
+        s.ConGameDay = PlayDays::NextConGameDay(s.ConGameDay, s.LastPlayDateTime, now);
+        GameSettings::SaveConGameDay();
+        if (continued && s.ConGameDay > 2) gc_.CheckTasks(7);
+        if (continued && s.ConGameDay > 6) gc_.CheckTasks(24);
+    }
+    GameSettings::SaveLastPlayDateTime();
+    gc_.SetMood(Mood::Happy);
+    GameData::Get().Want = WantInfo::EmptyWant();
+}
+
+void StartupSequence::RefreshWant() {
+    WantInfo& want = GameData::Get().Want;
+    if (want.IsDone == 0) want.DeadlineTime = eng::WallClock::Now().AddMinutes(10);
+    SaveLoadManager::Instance()->SaveWant();
+}

@@ -1,0 +1,35 @@
+#pragma once
+// The start of the game, run once when the controller starts: texts, screen,
+// network check, settings, the save check (which may stop everything with a
+// question), the first-login-of-the-day rules, the want and the daily gift,
+// and at the end the binding of the panel events.
+struct SaveCheck;
+class GameControl;
+
+class StartupSequence {
+public:
+    explicit StartupSequence(GameControl& gc) : gc_(gc) {}
+
+    void Run();
+    // True when the start went all the way; false while a save question holds it.
+    bool completed() const { return completed_; }
+
+    // The day rules, after the save is loaded.
+    void ApplyFirstLoginRules();
+    // An open wish gets ten minutes from now; the want is saved.
+    void RefreshWant();
+
+private:
+    void ShowAboutTexts();
+    void InstallSettingsHooks();
+    // False when the save needs the player's answer first.
+    bool CheckSaveFile();
+    void AskToClearSave(const SaveCheck& check);
+    void AskAboutDamagedSave(const SaveCheck& check);
+    // Shows the closing message; both its buttons quit.
+    void QuitAfterMessage(const char* text);
+    static void QuitGame();
+
+    GameControl& gc_;
+    bool completed_ = false;
+};

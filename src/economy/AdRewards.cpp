@@ -1,0 +1,189 @@
+#include "economy/AdRewards.h"
+
+#include "core/GameControl.h"
+#include "core/LevelEnd.h"
+#include "core/PauseControl.h"
+#include "data/GameSettings.h"
+#include "data/TextColors.h"
+#include "economy/AdsManager.h"
+#include "economy/AnalyticsManager.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "net/NetworkCheck.h"
+#include "play/Player.h"
+#include "ui/UIManager.h"
+
+using eng::Log;
+
+namespace {
+
+GameSettings& S() { return GameSettings::Get(); }
+
+void Tips(std::string text, UIManager::Action confirm = {}, UIManager::Action close = {}, float closeDelay = 0) {
+    if (auto* ui = UIManager::Instance()) ui->ShowTips(std::move(text), -1, std::move(confirm), std::move(close), closeDelay);
+}
+
+bool IsClickKind(AdRewardKind kind) { return static_cast<int>(kind) % 2 == 1; }
+
+}  // namespace
+
+void AdRewards::StampForcedAdMarks() {
+    lastforceAdsTime = eng::Time::time();
+    lastforceAdsUnscaledTime = eng::Time::realtimeSinceStartup();
+}
+
+std::string AdRewards::EventOf(AdRewardKind kind) {
+    const int reward = static_cast<int>(kind) & ~1;
+    switch (static_cast<AdRewardKind>(reward)) {
+        case AdRewardKind::CoinAdd: return "CoinAds";
+        case AdRewardKind::EnergyAdd: return "AddEnergyAds";
+        case AdRewardKind::HeartAdd: return "AddHeartAds";
+        case AdRewardKind::ReturnCoke: return "ReturnCokeAds";
+        case AdRewardKind::RewardGift: return "CoinMultiplyAds";
+        case AdRewardKind::EveryDayGift: return "EverydayGiftAds";
+        case AdRewardKind::ForceAd: return "Force";
+        default: return {};
+    }
+}
+
+void AdRewards::WatchAd(AdRewardKind kind, const char* secondFailureText) {
+    if (S().SkipAdCount > 0) {
+        ShowRewardAd(kind);
+        return;
+    }
+    const std::string second = secondFailureText;
+    NetworkCheck::CheckNetwork([this, kind] { ShowRewardAd(kind); },
+                               [this, kind, second] {
+                                   Tips("网络未连接，请确保网络连接正常后重试！", [this, kind, second] {
+                                       NetworkCheck::CheckNetwork([this, kind] { ShowRewardAd(kind); },
+                                                                  [second] { Tips(second); });
+                                   });
+                               });
+}
+
+void AdRewards::WatchEnergyAd() { WatchAd(AdRewardKind::EnergyAdd, "网络连接错误！"); }
+void AdRewards::WatchHeartAd() { WatchAd(AdRewardKind::HeartAdd, "网络连接错误！"); }
+
+void AdRewards::ShowRewardAd(AdRewardKind kind) {
+    currentAdReward = kind;
+    if (S().SkipAdCount <= 0) {
+        AdsManager::Instance()->PlayRewardAd(kind);
+        return;
+    }
+    --S().SkipAdCount;
+    GameSettings::SaveSkipAdCount();
+    auto grant = [this] {
+        GiveAdReward(currentAdReward);
+        ++S().AdsClick;
+        GameSettings::SaveAdCounters();
+    };
+    Tips("广告已跳过！\n剩余跳过广告次数：" + std::to_string(S().SkipAdCount), grant, grant);
+}
+
+void AdRewards::GiveCurrentAdReward() { GiveAdReward(currentAdReward); }
+void AdRewards::GiveAdClickReward() { GiveAdReward(ClickKindOf(currentAdReward)); }
+
+void AdRewards::CountPlayed() {
+    ++S().AdsPlay;
+    ++S().TodayAdsPlay;
+}
+
+void AdRewards::ResumeAfterAdAction(const std::string& text) {
+    auto resume = [this] { gc_.pause().ResumeAfterAd(); };
+    Tips(text, resume, resume);
+}
+
+void AdRewards::GiveAdReward(AdRewardKind kind) {
+    DeferForcedAd();
+    const std::string event = EventOf(kind);
+    Player* player = GameControl::curPlayer.get();
+    if (IsClickKind(kind)) {
+        if (!event.empty()) {
+            ++S().AdsClick;
+            AnalyticsManager::Instance()->SendAdsEvent(event, true);
+        }
+    } else {
+        switch (kind) {
+            case AdRewardKind::EnergyAdd:
+                if (player) {
+                    player->RaiseMaxEnergy(100);
+                    player->AddEnergy(100);
+                    ++S().RecoverEnergyCount;
+                    GameSettings::SaveRecoverEnergyCount();
+                    if (S().RecoverEnergyCount > 9) gc_.CheckTasks(19);
+                }
+                CountPlayed();
+                ResumeAfterAdAction("能量 +100！");
+                break;
+            case AdRewardKind::HeartAdd:
+                if (player) {
+                    player->RefreshHearts();
+                    ResumeAfterAdAction("生命已恢复!");
+                    ++S().RecoverHeartCount;
+                    GameSettings::SaveRecoverHeartCount();
+                    if (S().RecoverHeartCount > 9) gc_.CheckTasks(18);
+                }
+                CountPlayed();
+                break;
+            case AdRewardKind::ForceAd:
+                StampForcedAdMarks();
+                forceAdsPlayTryCount = 0;
+                CountPlayed();
+                break;
+            default:
+                // The store, result-panel and daily-gift rewards come with their panels.
+                Log::Warning("广告奖励尚未接入: " + std::to_string(static_cast<int>(kind)));
+                return;
+        }
+        AnalyticsManager::Instance()->SendAdsEvent(event, false);
+    }
+    GameSettings::SaveAdCounters();
+    if (S().AdsPlay > 9) gc_.CheckTasks(15);
+    if (S().AdsPlay > 29) gc_.CheckTasks(16);
+    if (S().AdsClick > 29) gc_.CheckTasks(17);
+}
+
+eng::Routine AdRewards::OfferHeartAd() {
+    co_await eng::Wait::Seconds(0.5f);
+    if (auto* ui = UIManager::Instance()) ui->TouchBlock(false);
+    if (gc_.gameStatue != GameState::Playing) co_return;
+    gc_.SetPaused(true);
+    Tips("生命耗尽，观看广告恢复全部生命，是否继续？", [this] { WatchHeartAd(); },
+         [this] { gc_.levelEnd().FailAfterReviveDeclined(); }, 2.5f);
+}
+
+eng::Routine AdRewards::OfferEnergyAd() {
+    co_await eng::Wait::NextFrame();
+    if (auto* ui = UIManager::Instance()) ui->TouchBlock(false);
+    if (gc_.gameStatue != GameState::Playing) co_return;
+    gc_.SetPaused(true);
+    Tips("能量耗尽，观看广告增加" + TextColors::ColorText("100", TextColors::Get().Red) + "能量，是否继续？",
+         [this] { WatchEnergyAd(); }, [this] { gc_.levelEnd().FailAfterEnergyDeclined(); }, 2.5f);
+}
+
+void AdRewards::ForceAdCheck() {
+    if (S().TodayAdsPlay > 9) return;
+    const float now = eng::Time::time();
+    const float real = eng::Time::realtimeSinceStartup();
+    if (lastforceAdsTime == 0) {
+        lastforceAdsTime = now;
+    } else if (now - lastforceAdsTime >= 90 && real - lastforceAdsUnscaledTime >= 60 && forceAdsPlayTryCount >= 3) {
+        ShowForcedAd();
+        Log::Info("ForceAd");
+    }
+    ++forceAdsPlayTryCount;
+    Log::Info("ForceAd Count:" + std::to_string(forceAdsPlayTryCount));
+}
+
+void AdRewards::ShowForcedAd() {
+    currentAdReward = AdRewardKind::ForceAd;
+    AdsManager::Instance()->PlayForcedAd();
+}
+
+void AdRewards::DeferForcedAd() {
+    const float now = eng::Time::time();
+    const float real = eng::Time::realtimeSinceStartup();
+    if (now - lastforceAdsTime >= 60) lastforceAdsTime = now - 60;
+    if (real - lastforceAdsUnscaledTime >= 30) lastforceAdsUnscaledTime = real - 30;
+    if (forceAdsPlayTryCount > 2) forceAdsPlayTryCount = 2;
+}

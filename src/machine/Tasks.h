@@ -1,0 +1,10 @@
+#pragma once
+// Tasks (achievements): every part of the game reports a possibly completed
+// task here. The first report of an id in the task table completes it for good.
+class Tasks {
+public:
+    // Completes the task when the table has it and it is still open: stamps the
+    // time, saves, logs, marks it new, shows the banner and sends the event.
+    // Ids without a table entry, and completed ones, change nothing.
+    void CheckTasks(int id);
+};

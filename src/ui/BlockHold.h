@@ -1,0 +1,22 @@
+#pragma once
+// One raise of the panel manager's input blocker, lowered at most once. Panel
+// tweens, message boxes and waits hold one and release it however they end.
+#include <memory>
+
+#include "engine/core/Object.h"
+
+class UIManager;
+
+class BlockHold {
+public:
+    // Raises the blocker of ui and returns the hold.
+    static std::shared_ptr<BlockHold> Raise(UIManager& ui);
+    // Lowers the blocker once; later calls, or a manager that is gone, do nothing.
+    void Release();
+    bool held() const { return held_; }
+
+private:
+    explicit BlockHold(UIManager& ui);
+    eng::Ref<UIManager> ui_;
+    bool held_ = true;
+};
