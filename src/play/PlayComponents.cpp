@@ -1,19 +1,36 @@
 #include "play/PlayComponents.h"
 
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/core/Layers.h"
+#include "play/CameraControl.h"
 #include "play/CanItem.h"
+#include "play/DieTrigger.h"
+#include "play/FollowPlayer.h"
+#include "play/FootCollider.h"
 #include "play/GameSound.h"
 #include "play/InstancePool.h"
 #include "play/KickTrigger.h"
+#include "play/MissItemTrigger.h"
+#include "play/MoveTargetTrigger.h"
+#include "play/OnTargetEnter.h"
+#include "play/Player.h"
+#include "play/PlayerCharacterController.h"
+#include "play/PlayerShow.h"
 #include "play/PoolDemos.h"
 #include "play/PoolObject.h"
 #include "play/PoolObjectControl.h"
 #include "play/SceneObjectPoolManager.h"
+#include "play/ScoreItem.h"
 #include "play/SmoothCameraOrbit.h"
 #include "play/SoundPlay.h"
+#include "play/WaterDieTrigger.h"
 
 void RegisterPlayComponents() {
     using eng::ComponentRegistry;
+    // The layers the kicks and the virus look for.
+    eng::Layers::Define(PlayLayers::kPlayer, "Player");
+    eng::Layers::Define(PlayLayers::kCokeCan, "CokeCan");
+
     ComponentRegistry::Register<SceneObjectPoolManager>("SceneObjectPoolManager");
     ComponentRegistry::Register<PoolObjectControl>("PoolObjectControl");
     ComponentRegistry::Register<PoolObject>("PoolObject");
@@ -24,7 +41,19 @@ void RegisterPlayComponents() {
     ComponentRegistry::Register<Benchmark>("Benchmark");
     ComponentRegistry::Register<GameSound>("GameSound");
     ComponentRegistry::Register<SoundPlay>("SoundPlay");
+    ComponentRegistry::Register<Player>("Player");
+    ComponentRegistry::Register<PlayerCharacterController>("PlayerCharacterController");
     ComponentRegistry::Register<CanItem>("CanItem");
     ComponentRegistry::Register<KickTrigger>("KickTrigger");
+    ComponentRegistry::Register<MoveTargetTrigger>("MoveTargetTrigger");
+    ComponentRegistry::Register<DieTrigger>("DieTrigger");
+    ComponentRegistry::Register<WaterDieTrigger>("WaterDieTrigger");
+    ComponentRegistry::Register<OnTargetEnter>("OnTargetEnter");
+    ComponentRegistry::Register<MissItemTrigger>("MissItemTrigger");
+    ComponentRegistry::Register<ScoreItem>("ScoreItem");
+    ComponentRegistry::Register<CameraControl>("CameraControl");
     ComponentRegistry::Register<SmoothCameraOrbit>("SmoothCameraOrbit");
+    ComponentRegistry::Register<FollowPlayer>("FollowPlayer");
+    ComponentRegistry::Register<FootCollider>("FootCollider");
+    ComponentRegistry::Register<PlayerShow>("PlayerShow");
 }
