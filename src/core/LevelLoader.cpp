@@ -80,7 +80,8 @@ eng::Routine LevelLoader::LoadSceneRoutine(std::string scene, std::function<void
     const uint64_t load = ++loadSerial_;
     std::shared_ptr<eng::AsyncOperation> op = eng::World::Current().scenes().LoadSceneAsync(scene);
     Block(true);
-    co_await eng::Wait::Until([op] { return op->isDone(); });
+    auto loaded = [op] { return op->isDone(); };  // made outside the co_await: see Routine.h
+    co_await eng::Wait::Until(loaded);
     const bool superseded = op->superseded() || load != loadSerial_;
     if (op->succeeded() && !superseded) {
         if (onLoaded) onLoaded();

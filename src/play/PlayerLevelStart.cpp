@@ -1,5 +1,7 @@
 #include "play/PlayerLevelStart.h"
 
+#include <memory>
+
 #include "core/GameControl.h"
 #include "core/NormaLevelManager.h"
 #include "economy/Backpack.h"
@@ -58,13 +60,15 @@ void PlayerLevelStart::StartEnergyUse(Player& player) {
 
 eng::Routine PlayerLevelStart::LoadCanTexture(Player& player, std::string key) {
     if (key.empty()) co_return;
-    bool done = false;
+    // The flag outlives this routine, which stops if the player goes first.
+    auto done = std::make_shared<bool>(false);
     eng::Ref<Player> self = &player;
-    eng::World::Current().assets().LoadDataAsync(key, [self, key, &done](eng::JsonPtr data) {
+    eng::World::Current().assets().LoadDataAsync(key, [self, key, done](eng::JsonPtr data) {
         if (self && data) self->canTexture = key;
-        done = true;
+        *done = true;
     });
-    co_await eng::Wait::Until([&done] { return done; });
+    auto finished = [done] { return *done; };  // made outside the co_await: see Routine.h
+    co_await eng::Wait::Until(finished);
 }
 
 eng::Routine PlayerLevelStart::CloseLoadingScreen() {
@@ -120,14 +124,14 @@ eng::Routine PlayerLevelStart::LevelStartDrink(Player& player) {
 }
 
 eng::Routine PlayerLevelStart::SpawnDrinkCan(Player& player) {
-    bool done = false;
+    auto done = std::make_shared<bool>(false);
     eng::Ref<Player> self = &player;
     eng::GameObject* parent = ShadowItems();
     const eng::Transform& t = player.transform();
     eng::World::Current().assets().InstantiateAsync(
         "DrinkCokeCan", t.position(), t.rotation(), parent ? &parent->transform() : nullptr,
-        [self, &done](eng::GameObject* prop) {
-            done = true;
+        [self, done](eng::GameObject* prop) {
+            *done = true;
             if (!prop) return;
             if (!self) {
                 eng::GameObject::Destroy(prop);
@@ -137,7 +141,8 @@ eng::Routine PlayerLevelStart::SpawnDrinkCan(Player& player) {
             prop->transform().SetPositionAndRotation(self->transform().position(), self->transform().rotation());
             // RENDER-PENDING CanLook::Apply(*prop, self->canTexture);
         });
-    co_await eng::Wait::Until([&done] { return done; });
+    auto finished = [done] { return *done; };  // made outside the co_await: see Routine.h
+    co_await eng::Wait::Until(finished);
 }
 
 eng::Routine PlayerLevelStart::SpawnLevelCan(Player& player) {
@@ -149,12 +154,12 @@ eng::Routine PlayerLevelStart::SpawnLevelCan(Player& player) {
     const eng::Vector3 at = birth->transform().position();
     const eng::Quaternion rot = birth->transform().rotation();
     Effects::Play("Effect/SmokeExplosion", at, rot, 3);
-    bool done = false;
+    auto done = std::make_shared<bool>(false);
     eng::Ref<Player> self = &player;
     eng::GameObject* parent = ShadowItems();
     eng::World::Current().assets().InstantiateAsync(
-        "CokeCan_3", at, rot, parent ? &parent->transform() : nullptr, [self, &done](eng::GameObject* can) {
-            done = true;
+        "CokeCan_3", at, rot, parent ? &parent->transform() : nullptr, [self, done](eng::GameObject* can) {
+            *done = true;
             if (!can) return;
             GameControl::curCanObject = can;
             // RENDER-PENDING CanLook::Apply(*can, self ? self->canTexture : std::string{});
@@ -163,7 +168,8 @@ eng::Routine PlayerLevelStart::SpawnLevelCan(Player& player) {
                 if (auto* body = can->GetComponent<eng::Rigidbody>())
                     body->set_constraints(body->constraints() | eng::RigidbodyConstraints::FreezePositionX);
         });
-    co_await eng::Wait::Until([&done] { return done; });
+    auto finished = [done] { return *done; };  // made outside the co_await: see Routine.h
+    co_await eng::Wait::Until(finished);
 }
 
 void PlayerLevelStart::ShowLevelGuide(Player& player) {

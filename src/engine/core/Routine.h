@@ -10,6 +10,13 @@
 //       co_await Wait::Until([&] { return done; });
 //       co_await OtherRoutine();           // runs a nested routine to its end
 //   }
+//
+// A condition that captures by value anything with a destructor (a shared_ptr,
+// a string) must be made before the co_await, not inside it: GCC 12 destroys
+// such captures of a lambda written in the co_await expression too early.
+//
+//   auto loaded = [op] { return op->isDone(); };
+//   co_await Wait::Until(loaded);
 #include <coroutine>
 #include <cstdint>
 #include <functional>

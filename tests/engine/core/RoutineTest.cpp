@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <string>
 #include <vector>
 
@@ -99,6 +101,24 @@ TEST_F(RoutineTest, InactiveOwnerCannotStartARoutine) {
     host->gameObject().SetActive(false);
     EXPECT_FALSE(host->StartRoutine(Steps(host)));
     EXPECT_TRUE(host->log.empty());
+}
+
+TEST_F(RoutineTest, ConditionMadeBeforeTheWaitKeepsWhatItCaptures) {
+    auto shared = std::make_shared<int>(0);
+    std::weak_ptr<int> watch = shared;
+    auto r = [](std::shared_ptr<int> value, Host* h) -> Routine {
+        auto ready = [value] { return *value == 1; };
+        co_await Wait::Until(ready);
+        h->log.push_back("seen " + std::to_string(value.use_count()));
+    };
+    host->StartRoutine(r(shared, host));
+    world.RunFrames(2);
+    *shared = 1;
+    shared.reset();
+    EXPECT_FALSE(watch.expired()) << "the routine and its condition still hold it";
+    world.RunFrames(2);
+    ASSERT_EQ(host->log.size(), 1u);
+    EXPECT_TRUE(watch.expired());
 }
 
 TEST_F(RoutineTest, WaitUntilAndFixedStep) {
