@@ -5,11 +5,13 @@
 #include "data/SaveLoadManager.h"
 #include "economy/AdsManager.h"
 #include "economy/AnalyticsManager.h"
+#include "engine/assets/Assets.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/SceneManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "play/GameSound.h"
 #include "play/PlayComponents.h"
 #include "ui/ButtonActiveDelay.h"
 #include "ui/UIManager.h"
@@ -34,6 +36,10 @@ bool GameBoot::Boot() {
         eng::GameObject::DontDestroyOnLoad(boot);
     }
     if (!SaveLoadManager::Instance()) boot->AddComponent<SaveLoadManager>();
+    // The sound manager lives on the boot object, so every scene has it.
+    if (!GameSound::Instance())
+        if (eng::GameObject* sound = eng::World::Current().assets().LoadTemplate("GameSound"))
+            eng::GameObject::Instantiate(*sound, &boot->transform());
     AnalyticsManager::Instance();
     AdsManager::Instance();
     if (!eng::World::Current().scenes().LoadScene(kHubScene)) {

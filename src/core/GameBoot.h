@@ -7,7 +7,7 @@ struct GameBoot {
 
     // Every component type of the engine and the game, once.
     static void RegisterComponents();
-    // The object "Boot" with the save manager, analytics and adverts, kept across
+    // The object "Boot" with the save manager, the sound manager, analytics and adverts, kept across
     // scene loads, then the hub scene. False (logged) when the hub cannot load.
     static bool Boot();
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/assets/Assets.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -7,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "play/GameSound.h"
+#include "play/PlayComponents.h"
 #include "play/SoundPlay.h"
 
 using eng::AudioSource;
@@ -150,4 +152,26 @@ TEST_F(GameSoundTest, SoundPlayPlaysThroughTheManagerEachTimeItIsEnabled) {
     coin->SetActive(false);
     coin->SetActive(true);
     EXPECT_TRUE(src->isPlaying());
+}
+
+TEST(GameSoundAssetTest, TheAuthoredManagerHasEverySourceWithItsClip) {
+    eng::World world;
+    RegisterPlayComponents();
+    eng::Log::Clear();
+    eng::GameObject* tpl = world.assets().LoadTemplate("GameSound");
+    ASSERT_NE(tpl, nullptr);
+    auto* sound = GameObject::Instantiate(*tpl)->GetComponent<GameSound>();
+    ASSERT_EQ(GameSound::Instance(), sound);
+    for (const GameSound::Source* s : {&sound->addScoreSound, &sound->cokeCanHitSound, &sound->fallInWaterSound,
+                                       &sound->failureSound, &sound->warningSound, &sound->winSound,
+                                       &sound->drinkWaterSound, &sound->pillSound, &sound->kickSound,
+                                       &sound->firstVisit, &sound->storeClose, &sound->btnClickSound,
+                                       &sound->explodeSound, &sound->bombSound, &sound->trapSound,
+                                       &sound->rainbowSound, &sound->bubbleSound, &sound->purchaseSound}) {
+        ASSERT_TRUE(*s);
+        EXPECT_NE((*s)->clip(), nullptr) << (*s)->gameObject().name();
+        EXPECT_FALSE((*s)->isPlaying());
+    }
+    EXPECT_FALSE(sound->curBGM);
+    for (const auto& line : eng::Log::Lines()) EXPECT_NE(line.level, eng::LogLevel::Error) << line.text;
 }
