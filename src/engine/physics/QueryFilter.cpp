@@ -4,6 +4,7 @@
 
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsState.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 
@@ -19,6 +20,40 @@ Collider* QueryFilter::Accept(const btCollisionObject* obj, int child) const {
     if (s.body && (s.body == ignoreBody || s.body == ignoreBody2)) return nullptr;
     if (onlyStaticOrKinematic && s.body && !s.body->movedByCode()) return nullptr;
     return c;
+}
+
+bool QueryFilter::MaySee(const btCollisionObject* obj) const {
+    if (!obj) return false;
+    const Rigidbody* body = nullptr;
+    switch (static_cast<BulletOwner>(obj->getUserIndex())) {
+        case BulletOwner::Collider: {
+            const ColliderState& s = static_cast<const Collider*>(obj->getUserPointer())->state();
+            if (!triggers && s.trigger) return false;
+            body = s.body;
+            break;
+        }
+        case BulletOwner::Body: body = static_cast<const Rigidbody*>(obj->getUserPointer()); break;
+        default: return false;
+    }
+    return !body || (body != ignoreBody && body != ignoreBody2);
+}
+
+namespace {
+const btCollisionObject* ObjectOf(const btBroadphaseProxy* proxy) {
+    return static_cast<const btCollisionObject*>(proxy->m_clientObject);
+}
+}  // namespace
+
+bool RayQuery::needsCollision(btBroadphaseProxy* proxy) const {
+    return RayResultCallback::needsCollision(proxy) && filter_.MaySee(ObjectOf(proxy));
+}
+
+bool OverlapQuery::needsCollision(btBroadphaseProxy* proxy) const {
+    return ContactResultCallback::needsCollision(proxy) && filter_.MaySee(ObjectOf(proxy));
+}
+
+bool SweepQuery::needsCollision(btBroadphaseProxy* proxy) const {
+    return ConvexResultCallback::needsCollision(proxy) && filter_.MaySee(ObjectOf(proxy));
 }
 
 btScalar RayQuery::addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) {

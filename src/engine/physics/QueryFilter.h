@@ -24,6 +24,9 @@ struct QueryFilter {
 
     // The collider behind a Bullet object and child index, if it passes; else nullptr.
     Collider* Accept(const btCollisionObject* obj, int child) const;
+    // Whether any part of the object could pass: checked before the shapes are
+    // compared, so an ignored body (a character's own capsule) costs nothing.
+    bool MaySee(const btCollisionObject* obj) const;
 };
 
 struct QueryHit {
@@ -37,6 +40,7 @@ struct QueryHit {
 class RayQuery : public btCollisionWorld::RayResultCallback {
 public:
     explicit RayQuery(const QueryFilter& f) : filter_(f) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override;
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override;
     QueryHit hit;
 
@@ -48,6 +52,7 @@ private:
 class OverlapQuery : public btCollisionWorld::ContactResultCallback {
 public:
     OverlapQuery(const QueryFilter& f, const btCollisionObject& probe) : filter_(f), probe_(probe) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override;
     btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int part0, int index0,
                              const btCollisionObjectWrapper* w1, int part1, int index1) override;
     std::vector<Collider*> found;
@@ -64,6 +69,7 @@ private:
 class SweepQuery : public btCollisionWorld::ConvexResultCallback {
 public:
     SweepQuery(const QueryFilter& f, const btVector3& motion) : filter_(f), motion_(motion) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override;
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override;
     QueryHit hit;
 

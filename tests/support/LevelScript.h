@@ -1,0 +1,62 @@
+#pragma once
+// Plays the current level as a player would, through the play buttons: holds
+// the kick button once the player is in control and presses jump where the
+// ground ahead ends. Without jumping it walks off the first edge. Call Step()
+// once per frame. With a game controller the presses go through its button
+// handlers; without one, straight to the player.
+#include "core/GameControl.h"
+#include "core/PauseControl.h"
+#include "engine/physics/Physics.h"
+#include "play/Player.h"
+
+namespace testsupport {
+
+class LevelScript {
+public:
+    explicit LevelScript(bool jumps = true) : jumps_(jumps) {}
+
+    void Step() {
+        Player* p = GameControl::curPlayer.get();
+        if (!p || !p->gameObject().activeInHierarchy()) return;
+        if (p->HasControl && !p->IsRoutineRunning("KickRepeat")) KickDown(*p);
+        if (!p->isGrounded()) {
+            if (jumpHeld_) JumpUp(*p);
+            return;
+        }
+        if (jumps_ && !jumpHeld_ && p->HasControl && EdgeAhead(*p)) {
+            JumpDown(*p);
+            ++jumps;
+        }
+    }
+
+    int jumps = 0;
+
+private:
+    // No ground half a unit below the point a unit ahead of the feet.
+    static bool EdgeAhead(const Player& p) {
+        const eng::Transform& t = p.transform();
+        eng::Vector3 ahead = p.moveDirection.SqrMagnitude() > 0 ? p.moveDirection : t.forward();
+        const eng::Vector3 from = t.position() + ahead * 1.0f + eng::Vector3::Up() * 0.5f;
+        return !eng::Physics::Raycast(from, eng::Vector3::Down(), 1.0f, eng::Layers::Mask(0),
+                                      eng::QueryTriggers::Ignore);
+    }
+    void KickDown(Player& p) {
+        if (GameControl* gc = GameControl::Instance()) gc->pause().OnKickDown();
+        else p.StartKick();
+    }
+    void JumpDown(Player& p) {
+        jumpHeld_ = true;
+        if (GameControl* gc = GameControl::Instance()) gc->pause().OnJumpDown();
+        else p.PressJump();
+    }
+    void JumpUp(Player& p) {
+        jumpHeld_ = false;
+        if (GameControl* gc = GameControl::Instance()) gc->pause().OnJumpUp();
+        else p.ReleaseJump();
+    }
+
+    bool jumps_;
+    bool jumpHeld_ = false;
+};
+
+}  // namespace testsupport
