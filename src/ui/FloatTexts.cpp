@@ -13,11 +13,12 @@
 #include "ui/UIManager.h"
 
 namespace {
-// A pooled text placed at root's position; any tween left from its last use is ended.
+// A pooled text placed at root's position; any tween left from its last use is
+// ended. None while the root's screen is hidden: the text would never leave.
 eng::GameObject* SpawnAt(UIManager& ui, const char* pool, eng::Transform* root) {
     TemplatePool* p = ui.pools().GetPool(pool);
-    if (!p) return nullptr;
-    eng::GameObject* go = root ? p->Spawn(root->position(), root->rotation()) : p->Spawn();
+    if (!p || !root || !root->gameObject().activeInHierarchy()) return nullptr;
+    eng::GameObject* go = p->Spawn(root->position(), root->rotation());
     if (go) eng::Tweens::KillTweensOf(go);
     return go;
 }
