@@ -67,9 +67,14 @@ eng::GameObject* UIManager::FindObject(std::string_view name) {
 }
 
 void UIManager::ResolveReferences() {
-    // One walk of the loaded scenes, keeping the first object of each name.
+    // One walk, keeping the first object of each name: the manager's own
+    // canvas first, then the rest of the loaded scenes.
     std::unordered_map<std::string_view, eng::GameObject*> byName;
-    eng::World::Current().ForEachLiveObject([&](eng::GameObject& g) { byName.emplace(g.name(), &g); }, true);
+    auto keep = [&](eng::GameObject& g) {
+        if (!g.isDestroying()) byName.emplace(g.name(), &g);
+    };
+    gameObject().ForEachInHierarchy(keep, true);
+    eng::World::Current().ForEachLiveObject(keep, true);
     ForEachLookedUp([&](auto& ref) {
         auto it = byName.find(ref.name());
         eng::GameObject* go = it == byName.end() ? nullptr : it->second;

@@ -76,3 +76,11 @@ TEST_F(FloatTextsTest, EachMissedCanGetsItsOwnBannerGoneAfterThreeSeconds) {
     EXPECT_EQ(root->childCount(), 0);
     eng::Time::set_timeScale(1);
 }
+
+TEST_F(FloatTextsTest, ABannerWhoseRootWentAwayBeforeItLoadedIsDropped) {
+    ui.ShowMissCanText();
+    GameObject::Destroy(ui.FloatTextRoot.gameObject());
+    world.RunFrames(3);
+    EXPECT_FALSE(ui.FloatTextRoot);
+    EXPECT_EQ(GameObject::Find("MissCanText"), nullptr);
+}
