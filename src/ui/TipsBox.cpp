@@ -8,15 +8,8 @@
 #include "play/PoolObjectControl.h"
 #include "ui/BlockHold.h"
 #include "ui/ButtonActiveDelay.h"
+#include "ui/ChildParts.h"
 #include "ui/UIManager.h"
-
-namespace {
-template <class T>
-T* ChildPart(eng::GameObject& box, const char* path) {
-    eng::Transform* t = box.transform().Find(path);
-    return t ? t->gameObject().GetComponent<T>() : nullptr;
-}
-}  // namespace
 
 TipsBox::~TipsBox() = default;
 
@@ -25,9 +18,9 @@ void TipsBox::Open(UIManager& ui, Request request) {
     showing_ = true;
     clicked_ = false;
     eng::GameObject& box = gameObject();
-    text_ = ChildPart<eng::Text>(box, "Scroll View/Viewport/Content");
-    closeBtn_ = ChildPart<eng::Button>(box, "CloseBtn");
-    confirmBtn_ = ChildPart<eng::Button>(box, "ConfirmBtn");
+    text_ = uichild::Part<eng::Text>(&box, "Scroll View/Viewport/Content");
+    closeBtn_ = uichild::Part<eng::Button>(&box, "CloseBtn");
+    confirmBtn_ = uichild::Part<eng::Button>(&box, "ConfirmBtn");
     control_ = GetComponent<PoolObjectControl>();
     confirm_ = std::move(request.confirm);
     close_ = std::move(request.close);

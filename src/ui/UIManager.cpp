@@ -8,6 +8,7 @@
 #include "engine/ui/EventTrigger.h"
 #include "play/NamedPoolSet.h"
 #include "ui/AtlasCache.h"
+#include "ui/ChildParts.h"
 #include "ui/FloatTexts.h"
 #include "ui/LoadingScreen.h"
 #include "ui/PanelAnimator.h"
@@ -165,10 +166,8 @@ void UIManager::ResetGamingUI() {
     GamingSettingPanel.SetActive(false);
     for (auto* ref : {&Score, &CurEnergy, &MaxEnergy}) ref->SetText("0");
     EnergyFiledImage.Do([](eng::Image& img) { img.set_fillAmount(0); });
-    if (eng::GameObject* pause = GamePauseBtn.gameObject()) {
-        if (eng::Transform* t = pause->transform().Find("PauseImage")) t->gameObject().SetActive(true);
-        if (eng::Transform* t = pause->transform().Find("PlayImage")) t->gameObject().SetActive(false);
-    }
+    uichild::SetActive(GamePauseBtn.gameObject(), "PauseImage", true);
+    uichild::SetActive(GamePauseBtn.gameObject(), "PlayImage", false);
     PauseText.SetActive(false);
     TouchPanel.SetActive(true);
 }
