@@ -1,4 +1,5 @@
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/render/RenderComponents.h"
 
 namespace eng {
 
@@ -7,6 +8,7 @@ void RegisterEngineComponents() {
     static bool done = false;
     if (done) return;
     done = true;
+    RegisterRenderComponents();
 }
 
 }  // namespace eng
