@@ -73,7 +73,8 @@ void RenderList::Gather(MeshLibrary& meshes, const std::filesystem::path& assetR
     for (const Caster& c : casters) {
         const Bounds& b = items[c.item].worldBounds;
         Vector3 s = b.size();
-        PlaceShadow({b.center().x, b.min.y, b.center().z}, std::max(s.x, s.z) * 0.5f, 0.45f, 10, items[c.item].layer,
+        // A little wider than the footprint, so that it shows around a caster that rests on the floor.
+        PlaceShadow({b.center().x, b.min.y, b.center().z}, std::max(s.x, s.z) * 0.6f, 0.45f, 10, items[c.item].layer,
                     c.item);
     }
     for (const BlobShadow* b : blobs)

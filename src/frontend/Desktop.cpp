@@ -1,0 +1,69 @@
+#include "frontend/Desktop.h"
+
+#include <cstdlib>
+
+#include <SDL.h>
+
+#include "engine/assets/Assets.h"
+#include "engine/core/World.h"
+#include "frontend/Screenshot.h"
+
+namespace fe {
+
+std::unique_ptr<Desktop> Desktop::Open(const WindowConfig& config, std::string& whyNot) {
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if ((!x11 || !*x11) && (!wayland || !*wayland)) {
+        whyNot = "no display found (DISPLAY and WAYLAND_DISPLAY are unset)";
+        return nullptr;
+    }
+    std::unique_ptr<Desktop> d(new Desktop());
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        whyNot = std::string("the display cannot be used: ") + SDL_GetError();
+        return nullptr;
+    }
+    d->video_.up = true;
+    if (!d->window_.Open(config, whyNot)) return nullptr;
+    std::string error;
+    if (!d->scene_.Init(error)) {
+        whyNot = "the scene shaders do not build: " + error;
+        return nullptr;
+    }
+    return d;
+}
+
+Desktop::VideoSubsystem::~VideoSubsystem() {
+    if (up) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+bool Desktop::PumpEvents() {
+    SDL_Event e;
+    bool open = true;
+    while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_QUIT) open = false;
+    }
+    return open;
+}
+
+void Desktop::Render(int& width, int& height) {
+    window_.DrawableSize(width, height);
+    eng::World& world = eng::World::Current();
+    list_.Gather(meshes_, world.assets().root());
+    scene_.Draw(list_, width, height);
+    scene_.Present(width, height);
+}
+
+void Desktop::DrawFrame() {
+    int w = 0, h = 0;
+    Render(w, h);
+    window_.Swap();
+}
+
+bool Desktop::SaveScreenshot(const std::string& path, std::string& error) {
+    int w = 0, h = 0;
+    Render(w, h);
+    glFinish();
+    return SaveFramebuffer(path, w, h, error);
+}
+
+}  // namespace fe

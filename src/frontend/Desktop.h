@@ -1,0 +1,46 @@
+#pragma once
+// The game on a desktop: a window that shows the current world each frame and
+// passes the player's events on to it. Open it before the game boots, so the
+// game finds the real platform services; then, each frame, PumpEvents, tick the
+// world, DrawFrame.
+#include <memory>
+#include <string>
+
+#include "engine/render/MeshLibrary.h"
+#include "engine/render/RenderList.h"
+#include "frontend/SceneRenderer.h"
+#include "frontend/Window.h"
+
+namespace fe {
+
+class Desktop {
+public:
+    // Nullptr, with the reason, when there is no display or no usable OpenGL.
+    static std::unique_ptr<Desktop> Open(const WindowConfig& config, std::string& whyNot);
+    Desktop(const Desktop&) = delete;
+    Desktop& operator=(const Desktop&) = delete;
+
+    // Hands queued window events to the engine; false once the window was closed.
+    bool PumpEvents();
+    // Draws the current world and shows it.
+    void DrawFrame();
+    // Draws the current world again and saves it (PNG, or BMP by extension).
+    bool SaveScreenshot(const std::string& path, std::string& error);
+    const std::string& rendererName() const { return window_.renderer(); }
+
+private:
+    Desktop() = default;
+    void Render(int& width, int& height);
+
+    // Declared first so that video shuts down after everything that uses it.
+    struct VideoSubsystem {
+        bool up = false;
+        ~VideoSubsystem();
+    } video_;
+    Window window_;
+    SceneRenderer scene_;
+    eng::MeshLibrary meshes_;
+    eng::RenderList list_;
+};
+
+}  // namespace fe

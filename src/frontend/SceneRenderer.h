@@ -1,0 +1,36 @@
+#pragma once
+// Draws the 3D view of a frame's render list into an off-screen target: for each
+// camera, lowest depth first, clear as the camera says, the renderers with flat
+// toon lighting, their outlines, the blob shadows, then the camera's post effects.
+#include <string>
+
+#include "engine/render/RenderList.h"
+#include "frontend/GlProgram.h"
+#include "frontend/MeshCache.h"
+#include "frontend/PostPasses.h"
+#include "frontend/RenderTarget.h"
+
+namespace fe {
+
+class SceneRenderer {
+public:
+    bool Init(std::string& error);
+    // Draws into the target, sized to the window times the render scale.
+    void Draw(const eng::RenderList& list, int windowWidth, int windowHeight);
+    // Puts the finished picture on the window's framebuffer, filling width x height.
+    void Present(int windowWidth, int windowHeight);
+
+private:
+    void DrawCamera(const eng::RenderList& list, const eng::Camera& cam, float aspect);
+    void DrawShadows(const eng::RenderList& list, const eng::Camera& cam, const float* viewProj);
+
+    GlProgram lit_;
+    GlProgram shadow_;
+    MeshCache meshes_;
+    RenderTarget target_;
+    PostPasses post_;
+    GLuint shadowVao_ = 0, shadowVbo_ = 0;
+    bool hasPicture_ = false;
+};
+
+}  // namespace fe
