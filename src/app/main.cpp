@@ -52,7 +52,9 @@ std::unique_ptr<Shell> OpenShell(const Options& opt) {
         }
     };
     std::string why;
-    auto desktop = fe::Desktop::Open(fe::WindowConfig{}, why);
+    fe::WindowConfig config;
+    config.vsync = opt.benchFrames == 0;  // a benchmark measures drawing, not the display's refresh
+    auto desktop = fe::Desktop::Open(config, why);
     if (desktop) {
         std::printf("colakick: window open (%s)\n", desktop->rendererName().c_str());
         auto shell = std::make_unique<DesktopShell>();

@@ -1,45 +1,46 @@
 #include "frontend/PostPasses.h"
 
+#include <cmath>
+
 namespace fe {
 
 namespace {
 
 // One triangle covering the screen, made from the vertex number alone.
 const char* kVertex = R"(#version 330 core
-out vec2 vUv;
 void main() {
     vec2 p = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2);
-    vUv = p;
     gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
 
-// Modes: 0 copy, 1 greyscale, 2 inversion, 3 RGB split, 4 sharpen.
+// Modes: 1 greyscale, 2 inversion, 3 RGB split, 4 sharpen. Source and destination
+// have the same size and the source is sampled unfiltered at texel centres, which
+// the software renderer does fastest; the clamped edge repeats the border pixels.
 const char* kFragment = R"(#version 330 core
-in vec2 vUv;
 uniform sampler2D uTex;
+uniform vec2 uTexel;
 uniform int uMode;
 uniform float uAmount;
-uniform vec2 uTexel;
-uniform float uSplit;
+uniform float uSplit;  // texture-coordinate offset
 out vec4 fragColor;
 void main() {
-    vec4 c = texture(uTex, vUv);
+    vec2 uv = gl_FragCoord.xy * uTexel;
+    vec3 c = texture(uTex, uv).rgb;
     if (uMode == 1) {
-        float g = dot(c.rgb, vec3(0.299, 0.587, 0.114));
-        c.rgb = mix(c.rgb, vec3(g), clamp(uAmount, 0.0, 1.0));
+        float g = dot(c, vec3(0.299, 0.587, 0.114));
+        c = mix(c, vec3(g), clamp(uAmount, 0.0, 1.0));
     } else if (uMode == 2) {
-        c.rgb = mix(c.rgb, 1.0 - c.rgb, clamp(uAmount, 0.0, 1.0));
+        c = mix(c, 1.0 - c, clamp(uAmount, 0.0, 1.0));
     } else if (uMode == 3) {
-        vec2 o = vec2(uSplit, 0.0);
-        c.r = texture(uTex, vUv + o).r;
-        c.b = texture(uTex, vUv - o).b;
+        c.r = texture(uTex, uv + vec2(uSplit, 0.0)).r;
+        c.b = texture(uTex, uv - vec2(uSplit, 0.0)).b;
     } else if (uMode == 4) {
-        vec3 n = texture(uTex, vUv + vec2(0.0, uTexel.y)).rgb + texture(uTex, vUv - vec2(0.0, uTexel.y)).rgb +
-                 texture(uTex, vUv + vec2(uTexel.x, 0.0)).rgb + texture(uTex, vUv - vec2(uTexel.x, 0.0)).rgb;
-        c.rgb = clamp(c.rgb + uAmount * (4.0 * c.rgb - n), 0.0, 1.0);
+        vec3 n = textureOffset(uTex, uv, ivec2(0, 1)).rgb + textureOffset(uTex, uv, ivec2(0, -1)).rgb +
+                 textureOffset(uTex, uv, ivec2(1, 0)).rgb + textureOffset(uTex, uv, ivec2(-1, 0)).rgb;
+        c = clamp(c + uAmount * (4.0 * c - n), 0.0, 1.0);
     }
-    fragColor = vec4(c.rgb, 1.0);
+    fragColor = vec4(c, 1.0);
 }
 )";
 
@@ -53,7 +54,7 @@ int ModeOf(eng::PostEffectKind k) {
     return 0;
 }
 
-// RGB split amounts are pixels of a picture this wide; texture coordinates span the width.
+// RGB split amounts are pixels of a picture this wide.
 constexpr float kSplitReferenceWidth = 1280;
 
 }  // namespace
@@ -68,18 +69,17 @@ bool PostPasses::Init(std::string& error) {
     return true;
 }
 
-void PostPasses::Pass(GLuint texture, int mode, float amount) {
+void PostPasses::Pass(GLuint texture, int mode, float amount, int width, int height) {
     program_.Use();
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture);
-    GLint viewport[4];
-    glGetIntegerv(GL_VIEWPORT, viewport);
     glUniform1i(program_.Uniform("uTex"), 0);
     glUniform1i(program_.Uniform("uMode"), mode);
     glUniform1f(program_.Uniform("uAmount"), amount);
-    glUniform2f(program_.Uniform("uTexel"), 1.0f / static_cast<float>(viewport[2] > 0 ? viewport[2] : 1),
-                1.0f / static_cast<float>(viewport[3] > 0 ? viewport[3] : 1));
-    glUniform1f(program_.Uniform("uSplit"), amount / kSplitReferenceWidth);
+    glUniform2f(program_.Uniform("uTexel"), 1.0f / static_cast<float>(width), 1.0f / static_cast<float>(height));
+    // Whole pixels, so the shifted channels stay sharp.
+    glUniform1f(program_.Uniform("uSplit"),
+                std::round(amount * static_cast<float>(width) / kSplitReferenceWidth) / static_cast<float>(width));
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
@@ -92,11 +92,9 @@ void PostPasses::Apply(const std::vector<eng::PostEffect>& effects, RenderTarget
     for (const eng::PostEffect& e : effects) {
         if (!e.enabled) continue;
         target.BindOther();
-        Pass(target.current(), ModeOf(e.kind), e.amount);
+        Pass(target.current(), ModeOf(e.kind), e.amount, target.width(), target.height());
         target.Swap();
     }
 }
-
-void PostPasses::Copy(GLuint texture) { Pass(texture, 0, 0); }
 
 }  // namespace fe

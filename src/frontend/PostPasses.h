@@ -1,6 +1,5 @@
 #pragma once
-// Full-screen shader passes over a render target: the cameras' post effects, and
-// the final copy of the picture onto the window.
+// The cameras' post effects: full-screen shader passes over a render target.
 #include <string>
 #include <vector>
 
@@ -21,11 +20,9 @@ public:
     // Runs each enabled effect, in order, as one pass; the target's current picture
     // holds the result.
     void Apply(const std::vector<eng::PostEffect>& effects, RenderTarget& target);
-    // Draws texture over the whole bound framebuffer.
-    void Copy(GLuint texture);
 
 private:
-    void Pass(GLuint texture, int mode, float amount);
+    void Pass(GLuint texture, int mode, float amount, int width, int height);
     GlProgram program_;
     GLuint emptyVao_ = 0;
 };

@@ -24,8 +24,8 @@ bool RenderTarget::Ensure(int width, int height) {
     for (int i = 0; i < 2; ++i) {
         glBindTexture(GL_TEXTURE_2D, colour_[i]);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
         glBindFramebuffer(GL_FRAMEBUFFER, fbo_[i]);
@@ -52,6 +52,15 @@ void RenderTarget::BindCurrent() const {
 void RenderTarget::BindOther() const {
     glBindFramebuffer(GL_FRAMEBUFFER, fbo_[current_ ^ 1]);
     glViewport(0, 0, width_, height_);
+}
+
+void RenderTarget::BlitToWindow(int width, int height) const {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_[current_]);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    bool same = width == width_ && height == height_;
+    glBlitFramebuffer(0, 0, width_, height_, 0, 0, width, height, GL_COLOR_BUFFER_BIT, same ? GL_NEAREST : GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, width, height);
 }
 
 }  // namespace fe

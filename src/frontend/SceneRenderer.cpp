@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
@@ -11,21 +12,34 @@ namespace fe {
 
 namespace {
 
+// Lighting terms are worked out per vertex and only banded per pixel: the
+// software renderer is bound by fragment work, and on flat faces the result is
+// the same.
 const char* kLitVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
-uniform mat4 uModel;
+layout(location = 2) in mat4 iModel;
+layout(location = 6) in mat3 iNormal;
+layout(location = 9) in vec4 iColor;
+layout(location = 10) in float iExtrude;
 uniform mat4 uViewProj;
-uniform mat3 uNormalMat;
-uniform float uExtrude;
-out vec3 vNormal;
-out vec3 vWorld;
+uniform vec3 uLightDir;
+uniform vec3 uEye;
+uniform vec3 uFog;  // start, end, on
+out float vLight;   // cosine between the normal and the way to the light
+out float vRim;
+out float vFog;
+flat out vec4 vColor;
 void main() {
-    vec3 n = normalize(uNormalMat * aNormal);
-    vec4 w = uModel * vec4(aPos, 1.0);
-    w.xyz += n * uExtrude;
-    vNormal = n;
-    vWorld = w.xyz;
+    vec3 n = normalize(iNormal * aNormal);
+    vec4 w = iModel * vec4(aPos, 1.0);
+    w.xyz += n * iExtrude;
+    vec3 toEye = uEye - w.xyz;
+    float dist = length(toEye);
+    vLight = dot(n, -uLightDir);
+    vRim = pow(1.0 - max(dot(n, toEye / max(dist, 1e-4)), 0.0), 4.0) * 0.12;
+    vFog = uFog.z > 0.5 ? clamp((dist - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0) : 0.0;
+    vColor = iColor;
     gl_Position = uViewProj * w;
 }
 )";
@@ -33,33 +47,23 @@ void main() {
 // Three soft-edged light bands (lit, half, shade) over the ambient colour, a thin
 // rim, and linear fog by distance from the eye.
 const char* kLitFragment = R"(#version 330 core
-in vec3 vNormal;
-in vec3 vWorld;
-uniform vec4 uColor;
+in float vLight;
+in float vRim;
+in float vFog;
+flat in vec4 vColor;
 uniform int uUnlit;
-uniform vec3 uLightDir;
 uniform vec3 uLight;
 uniform vec3 uAmbient;
-uniform vec3 uEye;
 uniform vec3 uFogColor;
-uniform vec3 uFog;  // start, end, on
 out vec4 fragColor;
 void main() {
-    vec3 c = uColor.rgb;
+    vec3 c = vColor.rgb;
     if (uUnlit == 0) {
-        vec3 n = normalize(vNormal);
-        vec3 v = normalize(uEye - vWorld);
-        float ndl = dot(n, -uLightDir);
-        float band = mix(0.25, 0.6, smoothstep(-0.03, 0.03, ndl));
-        band = mix(band, 1.0, smoothstep(0.42, 0.48, ndl));
-        float rim = pow(1.0 - max(dot(n, v), 0.0), 4.0) * 0.12;
-        c = c * (uAmbient + uLight * band * 0.6) + vec3(rim);
+        float band = mix(0.25, 0.6, smoothstep(-0.03, 0.03, vLight));
+        band = mix(band, 1.0, smoothstep(0.42, 0.48, vLight));
+        c = c * (uAmbient + uLight * band * 0.6) + vec3(vRim);
     }
-    if (uFog.z > 0.5) {
-        float f = clamp((length(uEye - vWorld) - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
-        c = mix(c, uFogColor, f);
-    }
-    fragColor = vec4(c, uColor.a);
+    fragColor = vec4(mix(c, uFogColor, vFog), vColor.a);
 }
 )";
 
@@ -87,12 +91,6 @@ void main() {
 }
 )";
 
-void NormalMatrix(const eng::Matrix4& model, float out[9]) {
-    eng::Matrix4 n = model.Inverse().Transposed();
-    for (int c = 0; c < 3; ++c)
-        for (int r = 0; r < 3; ++r) out[c * 3 + r] = n.at(r, c);
-}
-
 }  // namespace
 
 bool SceneRenderer::Init(std::string& error) {
@@ -117,8 +115,10 @@ void SceneRenderer::Draw(const eng::RenderList& list, int windowWidth, int windo
     hasPicture_ = target_.Ensure(w, h);
     if (!hasPicture_) return;
     target_.BindCurrent();
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (list.cameras.empty() || list.cameras.front()->clearFlags != eng::CameraClear::SolidColor) {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
     float aspect = static_cast<float>(windowWidth) / static_cast<float>(std::max(windowHeight, 1));
     for (const eng::Camera* cam : list.cameras) {
         target_.BindCurrent();
@@ -156,26 +156,15 @@ void SceneRenderer::DrawCamera(const eng::RenderList& list, const eng::Camera& c
     glUniform3f(lit_.Uniform("uEye"), eye.x, eye.y, eye.z);
     glUniform3f(lit_.Uniform("uFogColor"), list.fogColor.r, list.fogColor.g, list.fogColor.b);
     glUniform3f(lit_.Uniform("uFog"), list.fogStart, list.fogEnd, list.fog ? 1.0f : 0.0f);
-    GLint uModel = lit_.Uniform("uModel"), uNormal = lit_.Uniform("uNormalMat"), uColor = lit_.Uniform("uColor");
-    GLint uExtrude = lit_.Uniform("uExtrude"), uUnlit = lit_.Uniform("uUnlit");
+    GLint uUnlit = lit_.Uniform("uUnlit");
 
+    SortForDrawing(list, cam);
     auto drawPass = [&](bool outline) {
+        // Outlines are the back faces pushed out along the normals, drawn unlit.
         glCullFace(outline ? GL_FRONT : GL_BACK);
         glUniform1i(uUnlit, outline ? 1 : 0);
-        for (const eng::DrawItem& item : list.items) {
-            if (!cam.DrawsLayer(item.layer)) continue;
-            if (outline && item.outlineWidth <= 0) continue;
-            const GpuMesh& m = meshes_.Get(*item.mesh);
-            float normalMat[9];
-            NormalMatrix(item.model, normalMat);
-            glUniformMatrix4fv(uModel, 1, GL_FALSE, item.model.data());
-            glUniformMatrix3fv(uNormal, 1, GL_FALSE, normalMat);
-            const eng::Color& c = outline ? item.outlineColor : item.color;
-            glUniform4f(uColor, c.r, c.g, c.b, c.a);
-            glUniform1f(uExtrude, outline ? item.outlineWidth : 0.0f);
-            glBindVertexArray(m.vao);
-            glDrawElements(GL_TRIANGLES, m.indexCount, GL_UNSIGNED_INT, nullptr);
-        }
+        batch_.Build(list.items, order_, outline);
+        batch_.Draw(meshes_);
     };
     drawPass(false);
     drawPass(true);
@@ -183,6 +172,39 @@ void SceneRenderer::DrawCamera(const eng::RenderList& list, const eng::Camera& c
     glBindVertexArray(0);
     glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);
+}
+
+void SceneRenderer::SortForDrawing(const eng::RenderList& list, const eng::Camera& cam) {
+    // Grouped by mesh, so that equal meshes draw in one call; near first within a
+    // group and groups by their nearest member, so that the depth test spares the
+    // shading of what is hidden.
+    eng::Vector3 eye = cam.transform().position(), forward = cam.transform().forward();
+    order_.clear();
+    distance_.resize(list.items.size());
+    std::unordered_map<const eng::MeshData*, float> nearest;
+    for (size_t i = 0; i < list.items.size(); ++i) {
+        const eng::DrawItem& item = list.items[i];
+        if (!cam.DrawsLayer(item.layer)) continue;
+        order_.push_back(i);
+        // The nearest corner along the view, so that a floor reaching the eye counts as near.
+        const eng::Bounds& b = item.worldBounds;
+        float d = 1e30f;
+        for (int k = 0; k < 8; ++k) {
+            eng::Vector3 corner{k & 1 ? b.max.x : b.min.x, k & 2 ? b.max.y : b.min.y, k & 4 ? b.max.z : b.min.z};
+            d = std::min(d, eng::Vector3::Dot(corner - eye, forward));
+        }
+        distance_[i] = d;
+        auto [it, fresh] = nearest.emplace(item.mesh, d);
+        if (!fresh) it->second = std::min(it->second, d);
+    }
+    std::sort(order_.begin(), order_.end(), [&](size_t a, size_t b) {
+        const eng::MeshData *ma = list.items[a].mesh, *mb = list.items[b].mesh;
+        if (ma != mb) {
+            float na = nearest[ma], nb = nearest[mb];
+            return na != nb ? na < nb : ma < mb;
+        }
+        return distance_[a] != distance_[b] ? distance_[a] < distance_[b] : a < b;
+    });
 }
 
 void SceneRenderer::DrawShadows(const eng::RenderList& list, const eng::Camera& cam, const float* viewProj) {
@@ -216,7 +238,7 @@ void SceneRenderer::Present(int windowWidth, int windowHeight) {
         glClear(GL_COLOR_BUFFER_BIT);
         return;
     }
-    post_.Copy(target_.current());
+    target_.BlitToWindow(windowWidth, windowHeight);
 }
 
 }  // namespace fe

@@ -6,6 +6,7 @@
 
 #include "engine/render/RenderList.h"
 #include "frontend/GlProgram.h"
+#include "frontend/InstanceBatch.h"
 #include "frontend/MeshCache.h"
 #include "frontend/PostPasses.h"
 #include "frontend/RenderTarget.h"
@@ -22,11 +23,15 @@ public:
 
 private:
     void DrawCamera(const eng::RenderList& list, const eng::Camera& cam, float aspect);
+    void SortForDrawing(const eng::RenderList& list, const eng::Camera& cam);
     void DrawShadows(const eng::RenderList& list, const eng::Camera& cam, const float* viewProj);
 
     GlProgram lit_;
     GlProgram shadow_;
     MeshCache meshes_;
+    InstanceBatch batch_;
+    std::vector<size_t> order_;
+    std::vector<float> distance_;
     RenderTarget target_;
     PostPasses post_;
     GLuint shadowVao_ = 0, shadowVbo_ = 0;
