@@ -9,6 +9,7 @@
 #include "engine/assets/SceneManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Input.h"
 
 namespace eng {
 namespace {
@@ -35,6 +36,7 @@ void Guarded(const Component& c, const char* what, F&& f) {
 World::World() {
     if (g_current) Log::Error("a second World was created; the first one is no longer current");
     g_current = this;
+    Input::Reset();  // a new world starts with nothing held
     persistent_ = std::make_unique<Scene>("DontDestroyOnLoad");
     assets_ = std::make_unique<Scene>("Assets");
     assets_->loaded_ = false;
@@ -84,6 +86,7 @@ void World::Tick(float realDelta) {
     c.deltaTime = dt;
     c.time += dt;
     ++c.frameCount;
+    Input::BeginFrame();
 
     c.accumulator += dt;
     const double step = c.fixedDeltaTime;

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/platform/Input.h"
 
 using namespace eng;
 
@@ -158,4 +159,15 @@ TEST_F(LifecycleTest, ExceptionInUpdateIsLoggedAndTheFrameGoesOn) {
     auto* c = GameObject::Create("C")->AddComponent<Counter>();
     world.Tick(0.016f);
     EXPECT_EQ(c->updates, 1);
+}
+
+TEST_F(LifecycleTest, InputEdgesReachUpdateOnTheFrameAfterTheChange) {
+    struct Jumper : Component {
+        int downs = 0;
+        void Update() override { downs += Input::GetKeyDown(KeyCode::Space) ? 1 : 0; }
+    };
+    auto* j = GameObject::Create("J")->AddComponent<Jumper>();
+    Input::SetKey(KeyCode::Space, true);
+    world.RunFrames(3);
+    EXPECT_EQ(j->downs, 1);
 }
