@@ -8,12 +8,13 @@ class FrameClock {
 public:
     using Clock = std::chrono::steady_clock;
 
-    explicit FrameClock(int fps) : period_(std::chrono::duration<double>(1.0 / (fps > 0 ? fps : 60))) {}
+    // fps <= 0: no cap.
+    void SetRate(int fps) { period_ = std::chrono::duration<double>(fps > 0 ? 1.0 / fps : 0.0); }
 
-    // Seconds since the previous call (the first call gives one period).
+    // Seconds since the previous call (the first call gives one 60th).
     float Delta() {
         Clock::time_point now = Clock::now();
-        double d = started_ ? std::chrono::duration<double>(now - last_).count() : period_.count();
+        double d = started_ ? std::chrono::duration<double>(now - last_).count() : 1.0 / 60;
         started_ = true;
         last_ = now;
         next_ = now + std::chrono::duration_cast<Clock::duration>(period_);
@@ -23,7 +24,7 @@ public:
     void Wait() const { std::this_thread::sleep_until(next_); }
 
 private:
-    std::chrono::duration<double> period_;
+    std::chrono::duration<double> period_{1.0 / 60};
     Clock::time_point last_{}, next_{};
     bool started_ = false;
 };

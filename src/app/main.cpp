@@ -9,6 +9,8 @@
 #include "Options.h"
 #include "engine/assets/SceneManager.h"
 #include "engine/core/World.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/Platform.h"
 #ifdef COLAKICK_HAS_FRONTEND
 #include "frontend/Desktop.h"
 #endif
@@ -21,6 +23,7 @@ constexpr const char* kStartScene = "FrontendDemo";
 // The game's start-up plugs in here: everything the game sets up before its first
 // frame. Until then it loads the start scene.
 bool BootGame(eng::World& world, const Options& options) {
+    eng::Input::DefineButton("Kick", {{eng::KeyCode::J}});
     std::string scene = options.scene.empty() ? kStartScene : options.scene;
     if (!world.scenes().LoadScene(scene)) {
         std::fprintf(stderr, "colakick: cannot start scene '%s' (see the log above)\n", scene.c_str());
@@ -71,6 +74,11 @@ std::unique_ptr<Shell> OpenShell(const Options& opt) {
 volatile std::sig_atomic_t g_stop = 0;
 void OnSignal(int) { g_stop = 1; }
 
+// Headless, a quit request ends the loop after the frame.
+struct LoopLifetime final : eng::AppLifetime {
+    void Quit() override { g_stop = 1; }
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -90,18 +98,23 @@ int main(int argc, char** argv) {
 
     eng::World world;
     std::unique_ptr<Shell> shell = OpenShell(opt);  // before the boot, so the game finds the real services
+    if (!shell) eng::Platform::Install<eng::AppLifetime>(std::make_unique<LoopLifetime>());
+    eng::Platform::display().SetTargetFrameRate(opt.fps);
     std::fflush(stdout);
     if (!BootGame(world, opt)) return 1;
 
     const bool bench = opt.benchFrames > 0;
     const int frames = bench ? opt.benchFrames : opt.frames;
-    FrameClock clock(opt.fps);
+    FrameClock clock;
     auto started = FrameClock::Clock::now();
     for (int frame = 0; (frames < 0 || frame < frames) && !g_stop; ++frame) {
         if (shell && !shell->PumpEvents()) break;
         world.Tick(clock.Delta());
         if (shell) shell->DrawFrame();
-        if (!bench) clock.Wait();
+        if (!bench) {
+            clock.SetRate(eng::Platform::display().targetFrameRate());
+            clock.Wait();
+        }
     }
     if (bench) {
         double secs = std::chrono::duration<double>(FrameClock::Clock::now() - started).count();

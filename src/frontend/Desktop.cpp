@@ -6,6 +6,10 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/core/World.h"
+#include "engine/platform/Platform.h"
+#include "frontend/InterfaceReachability.h"
+#include "frontend/SdlDisplay.h"
+#include "frontend/SdlServices.h"
 #include "frontend/Screenshot.h"
 
 namespace fe {
@@ -29,7 +33,18 @@ std::unique_ptr<Desktop> Desktop::Open(const WindowConfig& config, std::string& 
         whyNot = "the scene shaders do not build: " + error;
         return nullptr;
     }
+    d->input_ = std::make_unique<InputBridge>(d->window_);
+    eng::Platform::Install(std::make_unique<SdlDisplay>(d->window_, config.vsync));
+    eng::Platform::Install(std::make_unique<SdlClipboard>());
+    eng::Platform::Install(std::make_unique<SdlLinkOpener>());
+    eng::Platform::Install(std::make_unique<SdlAppLifetime>());
+    eng::Platform::Install(std::make_unique<InterfaceReachability>());
+    d->servicesInstalled_ = true;
     return d;
+}
+
+Desktop::~Desktop() {
+    if (servicesInstalled_) eng::Platform::ResetToNull();
 }
 
 Desktop::VideoSubsystem::~VideoSubsystem() {
@@ -40,7 +55,15 @@ bool Desktop::PumpEvents() {
     SDL_Event e;
     bool open = true;
     while (SDL_PollEvent(&e)) {
-        if (e.type == SDL_QUIT) open = false;
+        if (e.type == SDL_QUIT) {
+            open = false;
+        } else if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+            int w = 0, h = 0;
+            window_.DrawableSize(w, h);
+            eng::Platform::display().ReportSize(w, h);
+        } else {
+            input_->Handle(e);
+        }
     }
     return open;
 }

@@ -1,13 +1,15 @@
 #pragma once
 // The game on a desktop: a window that shows the current world each frame and
-// passes the player's events on to it. Open it before the game boots, so the
-// game finds the real platform services; then, each frame, PumpEvents, tick the
-// world, DrawFrame.
+// passes the player's events on to it. Opening it installs the real platform
+// services (display, clipboard, links, quit, reachability), so open it before the
+// game boots; then, each frame, PumpEvents, tick the world, DrawFrame. Closing it
+// puts the headless services back.
 #include <memory>
 #include <string>
 
 #include "engine/render/MeshLibrary.h"
 #include "engine/render/RenderList.h"
+#include "frontend/InputBridge.h"
 #include "frontend/SceneRenderer.h"
 #include "frontend/Window.h"
 
@@ -17,6 +19,7 @@ class Desktop {
 public:
     // Nullptr, with the reason, when there is no display or no usable OpenGL.
     static std::unique_ptr<Desktop> Open(const WindowConfig& config, std::string& whyNot);
+    ~Desktop();
     Desktop(const Desktop&) = delete;
     Desktop& operator=(const Desktop&) = delete;
 
@@ -38,9 +41,11 @@ private:
         ~VideoSubsystem();
     } video_;
     Window window_;
+    std::unique_ptr<InputBridge> input_;
     SceneRenderer scene_;
     eng::MeshLibrary meshes_;
     eng::RenderList list_;
+    bool servicesInstalled_ = false;
 };
 
 }  // namespace fe

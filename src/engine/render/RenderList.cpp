@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/platform/Platform.h"
 #include "engine/render/BlobShadow.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -29,7 +30,8 @@ void RenderList::Gather(MeshLibrary& meshes, const std::filesystem::path& assetR
     fogColor = settings.fogColor;
     fogStart = settings.fogStart;
     fogEnd = settings.fogEnd;
-    renderScale = std::clamp(settings.renderScale, 0.25f, 1.0f);
+    // The scene's own scale and the display's (the resolution setting) both apply.
+    renderScale = std::clamp(settings.renderScale * Platform::display().renderScale(), 0.25f, 1.0f);
     light = SceneLight{};
 
     struct Caster {

@@ -49,7 +49,7 @@ public:
     bool fog = false;
     Color fogColor;
     float fogStart = 0, fogEnd = 0;
-    float renderScale = 1;
+    float renderScale = 1;  // scene settings times the display's, 0.25..1
 
     // Rebuilds the list from the current world; keeps the vectors' capacity.
     void Gather(MeshLibrary& meshes, const std::filesystem::path& assetRoot);
