@@ -1,0 +1,13 @@
+#include "data/CharacterInfo.h"
+
+#include <cmath>
+
+
+std::string CharacterInfo::CharacterName(int) { return ""; }
+
+int CharacterInfo::HeartGrowthNeeded(int hearts) {
+    // The square is taken in single precision and truncated, as the growth table expects.
+    const float h = static_cast<float>(hearts) - 1.0f;
+    const double needed = static_cast<double>(h * h) * 1000.0 + 1000.0;
+    return needed >= 2147483647.0 ? 2147483647 : static_cast<int>(needed);
+}

@@ -1,0 +1,53 @@
+#pragma once
+// The scene component that owns the save file: whole-file load and save, a new
+// game's content, the data version check, backup and restore. The per-key
+// writers and readers come from SaveKeys. Instance() is set when it wakes.
+#include <string>
+
+#include "data/SaveKeys.h"
+#include "engine/core/Component.h"
+#include "engine/core/SceneSingleton.h"
+
+// What the start-up found in the save file, and what to ask the player.
+struct SaveCheck {
+    enum class Kind {
+        Ok,               // load it
+        NoSave,           // first start: make a new game
+        VersionMismatch,  // ask whether to clear the save (confirm: DeleteSave)
+        Unreadable,       // damaged: offer the backup (RestoreBackup) or a new game (NewGame)
+    };
+    Kind kind = Kind::Ok;
+    int foundVersion = -1;
+    bool backupUsable = false;  // the backup reads correctly and has the right version
+    std::string message;        // the question for the player; empty for Ok and NoSave
+};
+
+class SaveLoadManager : public eng::Component, public eng::SceneSingleton<SaveLoadManager>, public SaveKeys {
+public:
+    static constexpr int version = 0;  // the data version this build needs
+
+    // Uses the save file named by SaveConfig in the data folder.
+    SaveLoadManager();
+    void Awake() override { SetInstance(this); }
+
+    bool HasNoSaveFile();
+    void LoadAll();
+    // Every key of the game state, in one write.
+    bool SaveAll();
+    void NewGame();
+    // Clears the save and starts over. A damaged file is kept aside, not deleted.
+    void DeleteSave();
+    // True when "DataVersion" is this build's version. found is the stored
+    // version, -1 when none is stored or the file cannot be read.
+    bool CheckDataVersion(int& found);
+    bool SaveDataVersion();
+    // Copies the save beside itself, only when it reads correctly.
+    bool CreateBackup();
+    bool RestoreBackup();
+    SaveCheck CheckSave();
+
+    void BuildDefaultLevels();
+    void CreateDefaultCharacter();
+    void GiveStarterItem();
+    void BuildDefaultCraftParts();
+};
