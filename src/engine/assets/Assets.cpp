@@ -12,9 +12,8 @@
 #include "engine/core/World.h"
 
 namespace eng {
-namespace {
-// Keys are relative names like "Effect/Smoke"; anything that could leave the folder is refused.
-bool SafeKey(const std::string& key) {
+
+bool Assets::SafeKey(const std::string& key) {
     if (key.empty() || key.size() > 200 || key[0] == '/' || key.find('\\') != std::string::npos) return false;
     std::filesystem::path p(key);
     for (const auto& part : p)
@@ -23,7 +22,6 @@ bool SafeKey(const std::string& key) {
         if (static_cast<unsigned char>(c) < 0x20) return false;
     return true;
 }
-}  // namespace
 
 Assets::Assets() {
     const char* env = std::getenv("COLAKICK_ASSETS");

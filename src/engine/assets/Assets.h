@@ -30,6 +30,8 @@ public:
     const std::filesystem::path& root() const { return root_; }
     void SetRoot(std::filesystem::path root) { root_ = std::move(root); }
     bool Exists(const std::string& kind, const std::string& key) const;
+    // A key is a relative name like "Effect/Smoke"; one that could leave the folder is refused.
+    static bool SafeKey(const std::string& key);
 
     // Reads and parses a file; on failure logs "<file>: <problem>" and returns nothing.
     static std::optional<nlohmann::json> ReadJsonFile(const std::filesystem::path& file);

@@ -4,28 +4,20 @@
 #include <cmath>
 #include <exception>
 
+#include "engine/anim/AnimationSystem.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/SceneManager.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Input.h"
+#include "engine/tween/TweenSystem.h"
 
 namespace eng {
 namespace {
 World* g_current = nullptr;
-
-// No exception from game code crosses a frame: it is logged and the frame goes on.
-template <class F>
-void Guarded(std::string_view who, const char* what, F&& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        Log::Error(std::string(what) + " of " + std::string(who) + " failed: " + e.what());
-    } catch (...) {
-        Log::Error(std::string(what) + " of " + std::string(who) + " failed");
-    }
-}
 
 template <class F>
 void Guarded(const Component& c, const char* what, F&& f) {
@@ -44,6 +36,9 @@ World::World() {
     RegisterEngineComponents();
     assetsSys_ = &AddSystem(std::make_unique<Assets>());
     sceneSys_ = &AddSystem(std::make_unique<SceneManager>());
+    AddSystem(std::make_unique<AnimationSystem>());
+    AddSystem(std::make_unique<TweenSystem>());
+    AddSystem(std::make_unique<AudioSystem>());
 }
 
 World::~World() {
