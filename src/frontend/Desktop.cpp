@@ -5,9 +5,12 @@
 #include <SDL.h>
 
 #include "engine/assets/Assets.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/platform/Platform.h"
 #include "frontend/InterfaceReachability.h"
+#include "frontend/SdlAudioBackend.h"
 #include "frontend/SdlDisplay.h"
 #include "frontend/SdlServices.h"
 #include "frontend/Screenshot.h"
@@ -40,6 +43,14 @@ std::unique_ptr<Desktop> Desktop::Open(const WindowConfig& config, std::string& 
     eng::Platform::Install(std::make_unique<SdlAppLifetime>());
     eng::Platform::Install(std::make_unique<InterfaceReachability>());
     d->servicesInstalled_ = true;
+    // Without a sound device the game still runs, silently, on the null backend.
+    if (auto* audio = eng::AudioSystem::Current()) {
+        std::string why;
+        if (auto backend = SdlAudioBackend::Open(why))
+            audio->SetBackend(std::move(backend));
+        else
+            eng::Log::Warning(why + "; the game runs without sound");
+    }
     return d;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The game on a desktop: a window that shows the current world each frame and
 // passes the player's events on to it. Opening it installs the real platform
-// services (display, clipboard, links, quit, reachability), so open it before the
-// game boots; then, each frame, PumpEvents, tick the world, DrawFrame. Closing it
+// services (display, clipboard, links, quit, reachability) and the sound backend
+// of the current world, so open it after the world exists and before the game boots; then, each frame, PumpEvents, tick the world, DrawFrame. Closing it
 // puts the headless services back.
 #include <memory>
 #include <string>

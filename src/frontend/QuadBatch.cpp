@@ -109,10 +109,9 @@ void QuadBatch::Quad(const PixelRect& r, eng::Color c, GLuint texture, PixelRect
     vertices_.insert(vertices_.end(), {a, b, d, a, d, e});
 }
 
-void QuadBatch::Fan(const std::vector<UiVertex>& points, GLuint texture) {
-    if (points.size() < 3) return;
+void QuadBatch::Triangles(const std::vector<UiVertex>& verts, GLuint texture) {
     Use(texture);
-    for (size_t i = 1; i + 1 < points.size(); ++i) vertices_.insert(vertices_.end(), {points[0], points[i], points[i + 1]});
+    vertices_.insert(vertices_.end(), verts.begin(), verts.end() - static_cast<std::ptrdiff_t>(verts.size() % 3));
 }
 
 void QuadBatch::Flush() {

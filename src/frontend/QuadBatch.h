@@ -35,8 +35,8 @@ public:
     // texture 0 draws the plain colour. uv spans the texture from (u0, v0) at the
     // lower-left corner to (u1, v1) at the upper right.
     void Quad(const PixelRect& r, eng::Color c, GLuint texture = 0, PixelRect uv = {0, 0, 1, 1});
-    // A convex polygon as a fan around its first point.
-    void Fan(const std::vector<UiVertex>& points, GLuint texture = 0);
+    // Triangles, three vertices each.
+    void Triangles(const std::vector<UiVertex>& verts, GLuint texture = 0);
     void End();
 
 private:
