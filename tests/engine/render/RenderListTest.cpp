@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/platform/Platform.h"
 #include "engine/render/BlobShadow.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -93,4 +94,19 @@ TEST_F(RenderListTest, AMissingMeshAssetIsReportedOnceAndDrawsNothing) {
     r->mesh = "../secret";
     Gather();
     EXPECT_TRUE(Log::Contains("mesh '../secret': not a valid mesh key"));
+}
+
+TEST_F(RenderListTest, RenderScaleIsTheSceneSettingTimesTheDisplaysWithinBounds) {
+    struct Case {
+        float scene, display, expected;
+    };
+    const Case cases[] = {{1, 1, 1}, {0.5f, 1, 0.5f}, {0.8f, 0.5f, 0.4f}, {1, 2, 1}, {0.3f, 0.3f, 0.25f}};
+    auto* settings = GameObject::Create("Settings")->AddComponent<RenderSettings>();
+    for (const Case& c : cases) {
+        settings->renderScale = c.scene;
+        Platform::display().SetRenderScale(c.display);
+        Gather();
+        EXPECT_FLOAT_EQ(list.renderScale, c.expected) << c.scene << " x " << c.display;
+    }
+    Platform::ResetToNull();
 }
