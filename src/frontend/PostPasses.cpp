@@ -14,42 +14,49 @@ void main() {
 }
 )";
 
-// Modes: 1 greyscale, 2 inversion, 3 RGB split, 4 sharpen. Source and destination
-// have the same size and the source is sampled unfiltered at texel centres, which
-// the software renderer does fastest; the clamped edge repeats the border pixels.
-const char* kFragment = R"(#version 330 core
+// Source and destination have the same size and the source is sampled unfiltered
+// at texel centres, which the software renderer does fastest; the clamped edge
+// repeats the border pixels. Each effect is its own small program, so no pixel
+// pays for the others' branches.
+const char* kHead = R"(#version 330 core
 uniform sampler2D uTex;
 uniform vec2 uTexel;
-uniform int uMode;
 uniform float uAmount;
 uniform float uSplit;  // texture-coordinate offset
 out vec4 fragColor;
 void main() {
     vec2 uv = gl_FragCoord.xy * uTexel;
     vec3 c = texture(uTex, uv).rgb;
-    if (uMode == 1) {
-        float g = dot(c, vec3(0.299, 0.587, 0.114));
-        c = mix(c, vec3(g), clamp(uAmount, 0.0, 1.0));
-    } else if (uMode == 2) {
-        c = mix(c, 1.0 - c, clamp(uAmount, 0.0, 1.0));
-    } else if (uMode == 3) {
-        c.r = texture(uTex, uv + vec2(uSplit, 0.0)).r;
-        c.b = texture(uTex, uv - vec2(uSplit, 0.0)).b;
-    } else if (uMode == 4) {
-        vec3 n = textureOffset(uTex, uv, ivec2(0, 1)).rgb + textureOffset(uTex, uv, ivec2(0, -1)).rgb +
-                 textureOffset(uTex, uv, ivec2(1, 0)).rgb + textureOffset(uTex, uv, ivec2(-1, 0)).rgb;
-        c = clamp(c + uAmount * (4.0 * c - n), 0.0, 1.0);
-    }
-    fragColor = vec4(c, 1.0);
+)";
+
+const char* kBodies[] = {
+    // greyscale
+    R"(    c = mix(c, vec3(dot(c, vec3(0.299, 0.587, 0.114))), clamp(uAmount, 0.0, 1.0));
+)",
+    // inversion
+    R"(    c = mix(c, 1.0 - c, clamp(uAmount, 0.0, 1.0));
+)",
+    // RGB split
+    R"(    c.r = texture(uTex, uv + vec2(uSplit, 0.0)).r;
+    c.b = texture(uTex, uv - vec2(uSplit, 0.0)).b;
+)",
+    // sharpen: an unsharp mask over the four neighbours
+    R"(    vec3 n = textureOffset(uTex, uv, ivec2(0, 1)).rgb + textureOffset(uTex, uv, ivec2(0, -1)).rgb +
+             textureOffset(uTex, uv, ivec2(1, 0)).rgb + textureOffset(uTex, uv, ivec2(-1, 0)).rgb;
+    c = clamp(c + uAmount * (4.0 * c - n), 0.0, 1.0);
+)",
+};
+
+const char* kTail = R"(    fragColor = vec4(c, 1.0);
 }
 )";
 
-int ModeOf(eng::PostEffectKind k) {
+int IndexOf(eng::PostEffectKind k) {
     switch (k) {
-        case eng::PostEffectKind::Greyscale: return 1;
-        case eng::PostEffectKind::Invert: return 2;
-        case eng::PostEffectKind::RgbSplit: return 3;
-        case eng::PostEffectKind::Sharpen: return 4;
+        case eng::PostEffectKind::Greyscale: return 0;
+        case eng::PostEffectKind::Invert: return 1;
+        case eng::PostEffectKind::RgbSplit: return 2;
+        case eng::PostEffectKind::Sharpen: return 3;
     }
     return 0;
 }
@@ -64,21 +71,24 @@ PostPasses::~PostPasses() {
 }
 
 bool PostPasses::Init(std::string& error) {
-    if (!program_.Build(kVertex, kFragment, error)) return false;
+    for (int i = 0; i < kEffects; ++i) {
+        std::string fragment = std::string(kHead) + kBodies[i] + kTail;
+        if (!programs_[i].Build(kVertex, fragment.c_str(), error)) return false;
+    }
     glGenVertexArrays(1, &emptyVao_);
     return true;
 }
 
-void PostPasses::Pass(GLuint texture, int mode, float amount, int width, int height) {
-    program_.Use();
+void PostPasses::Pass(GLuint texture, eng::PostEffectKind kind, float amount, int width, int height) {
+    GlProgram& p = programs_[IndexOf(kind)];
+    p.Use();
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture);
-    glUniform1i(program_.Uniform("uTex"), 0);
-    glUniform1i(program_.Uniform("uMode"), mode);
-    glUniform1f(program_.Uniform("uAmount"), amount);
-    glUniform2f(program_.Uniform("uTexel"), 1.0f / static_cast<float>(width), 1.0f / static_cast<float>(height));
+    glUniform1i(p.Uniform("uTex"), 0);
+    glUniform1f(p.Uniform("uAmount"), amount);
+    glUniform2f(p.Uniform("uTexel"), 1.0f / static_cast<float>(width), 1.0f / static_cast<float>(height));
     // Whole pixels, so the shifted channels stay sharp.
-    glUniform1f(program_.Uniform("uSplit"),
+    glUniform1f(p.Uniform("uSplit"),
                 std::round(amount * static_cast<float>(width) / kSplitReferenceWidth) / static_cast<float>(width));
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
@@ -92,7 +102,7 @@ void PostPasses::Apply(const std::vector<eng::PostEffect>& effects, RenderTarget
     for (const eng::PostEffect& e : effects) {
         if (!e.enabled) continue;
         target.BindOther();
-        Pass(target.current(), ModeOf(e.kind), e.amount, target.width(), target.height());
+        Pass(target.current(), e.kind, e.amount, target.width(), target.height());
         target.Swap();
     }
 }

@@ -22,8 +22,9 @@ public:
     void Apply(const std::vector<eng::PostEffect>& effects, RenderTarget& target);
 
 private:
-    void Pass(GLuint texture, int mode, float amount, int width, int height);
-    GlProgram program_;
+    void Pass(GLuint texture, eng::PostEffectKind kind, float amount, int width, int height);
+    static constexpr int kEffects = 4;
+    GlProgram programs_[kEffects];
     GLuint emptyVao_ = 0;
 };
 

@@ -186,13 +186,8 @@ void SceneRenderer::SortForDrawing(const eng::RenderList& list, const eng::Camer
         const eng::DrawItem& item = list.items[i];
         if (!cam.DrawsLayer(item.layer)) continue;
         order_.push_back(i);
-        // The nearest corner along the view, so that a floor reaching the eye counts as near.
-        const eng::Bounds& b = item.worldBounds;
-        float d = 1e30f;
-        for (int k = 0; k < 8; ++k) {
-            eng::Vector3 corner{k & 1 ? b.max.x : b.min.x, k & 2 ? b.max.y : b.min.y, k & 4 ? b.max.z : b.min.z};
-            d = std::min(d, eng::Vector3::Dot(corner - eye, forward));
-        }
+        // By the centre: a big floor, mostly hidden behind what stands on it, draws late.
+        float d = eng::Vector3::Dot(item.worldBounds.center() - eye, forward);
         distance_[i] = d;
         auto [it, fresh] = nearest.emplace(item.mesh, d);
         if (!fresh) it->second = std::min(it->second, d);
