@@ -1,10 +1,11 @@
 #include "engine/assets/ComponentRegistry.h"
-#include "engine/render/RenderComponents.h"
 
 namespace eng {
 
 void RegisterAnimComponents();
 void RegisterAudioComponents();
+void RegisterPhysicsComponents();
+void RegisterRenderComponents();
 
 // Every engine component that scenes and templates may name in their data.
 void RegisterEngineComponents() {
@@ -13,6 +14,7 @@ void RegisterEngineComponents() {
     done = true;
     RegisterAnimComponents();
     RegisterAudioComponents();
+    RegisterPhysicsComponents();
     RegisterRenderComponents();
 }
 

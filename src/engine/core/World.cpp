@@ -12,6 +12,7 @@
 #include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Input.h"
 #include "engine/tween/TweenSystem.h"
 
@@ -36,6 +37,7 @@ World::World() {
     RegisterEngineComponents();
     assetsSys_ = &AddSystem(std::make_unique<Assets>());
     sceneSys_ = &AddSystem(std::make_unique<SceneManager>());
+    AddSystem(std::make_unique<PhysicsWorld>());
     AddSystem(std::make_unique<AnimationSystem>());
     AddSystem(std::make_unique<TweenSystem>());
     AddSystem(std::make_unique<AudioSystem>());

@@ -1,5 +1,3 @@
-#include "engine/render/RenderComponents.h"
-
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/render/BlobShadow.h"
 #include "engine/render/Camera.h"
@@ -9,6 +7,7 @@
 
 namespace eng {
 
+// Registered by name for scenes and templates; called from RegisterEngineComponents.
 void RegisterRenderComponents() {
     ComponentRegistry::Register<MeshRenderer>("MeshRenderer");
     ComponentRegistry::Register<Camera>("Camera");
