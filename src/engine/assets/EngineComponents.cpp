@@ -6,6 +6,7 @@ void RegisterAnimComponents();
 void RegisterAudioComponents();
 void RegisterPhysicsComponents();
 void RegisterRenderComponents();
+void RegisterUiComponents();
 
 // Every engine component that scenes and templates may name in their data.
 void RegisterEngineComponents() {
@@ -16,6 +17,7 @@ void RegisterEngineComponents() {
     RegisterAudioComponents();
     RegisterPhysicsComponents();
     RegisterRenderComponents();
+    RegisterUiComponents();
 }
 
 }  // namespace eng

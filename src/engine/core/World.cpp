@@ -15,6 +15,8 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Input.h"
 #include "engine/tween/TweenSystem.h"
+#include "engine/ui/SpriteAtlases.h"
+#include "engine/ui/UiEventSystem.h"
 
 namespace eng {
 namespace {
@@ -41,6 +43,8 @@ World::World() {
     AddSystem(std::make_unique<AnimationSystem>());
     AddSystem(std::make_unique<TweenSystem>());
     AddSystem(std::make_unique<AudioSystem>());
+    AddSystem(std::make_unique<UiEventSystem>());
+    AddSystem(std::make_unique<SpriteAtlases>());
 }
 
 World::~World() {
@@ -196,6 +200,7 @@ void World::Unlist(Component& c) {
 GameObject* World::NewObject(std::string name, Transform* parent, bool dormant) {
     auto* go = new GameObject(std::move(name));
     ++objectCount_;
+    ++Transform::hierarchyChanges_;
     if (parent) {
         GameObject& p = parent->gameObject();
         go->transform_.parent_ = parent;
@@ -304,6 +309,7 @@ void World::DisableComponent(Component& c) {
 void World::SetActive(GameObject& go, bool active) {
     if (go.activeSelf_ == active || go.Id().IsNone()) return;
     go.activeSelf_ = active;
+    ++Transform::hierarchyChanges_;
     if (go.dormant_) return;
     Transform* p = go.transform_.parent_;
     bool parentActive = p ? p->owner_->activeInHierarchy_ : true;
@@ -330,6 +336,7 @@ void World::SetParent(Transform& t, Transform* parent) {
     Scene* oldScene = go.scene();
     if (!t.parent_) RemoveRoot(&go);
     t.DetachFromParent();
+    ++Transform::hierarchyChanges_;
     if (parent) {
         t.parent_ = parent;
         parent->children_.push_back(&t);
@@ -382,6 +389,7 @@ void World::MarkDestroy(GameObject* go, float delay) {
     }
     if (go->destroying_) return;
     go->ForEachInHierarchy([](GameObject& g) { g.destroying_ = true; });
+    ++Transform::hierarchyChanges_;
     destroyQueue_.push_back(go);
 }
 

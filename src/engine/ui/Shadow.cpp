@@ -1,0 +1,35 @@
+#include "engine/ui/Shadow.h"
+
+#include <algorithm>
+
+#include "engine/assets/JsonRead.h"
+
+namespace eng {
+
+void Shadow::ApplyShadow(std::vector<UiVertex>& verts, Color color, size_t start, size_t end, float x,
+                         float y) const {
+    end = std::min(end, verts.size());
+    verts.reserve(verts.size() + (end > start ? end - start : 0));
+    for (size_t i = start; i < end; ++i) {
+        UiVertex plain = verts[i];
+        verts.push_back(plain);
+        UiVertex& shadow = verts[i];
+        shadow.position = {plain.position.x + x, plain.position.y + y};
+        shadow.color = color;
+        if (useGraphicAlpha_) shadow.color.a = color.a * plain.color.a;
+    }
+}
+
+void Shadow::ModifyMesh(std::vector<UiVertex>& verts) const {
+    if (!isActiveAndEnabled()) return;
+    ApplyShadow(verts, effectColor_, 0, verts.size(), effectDistance_.x, effectDistance_.y);
+}
+
+void Shadow::Load(const nlohmann::json& data, LoadContext& ctx) {
+    Component::Load(data, ctx);
+    effectColor_ = jsonread::Colour(data, "effectColor", effectColor_);
+    effectDistance_ = jsonread::Vec2(data, "effectDistance", effectDistance_);
+    useGraphicAlpha_ = jsonread::Bool(data, "useGraphicAlpha", useGraphicAlpha_);
+}
+
+}  // namespace eng
