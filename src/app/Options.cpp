@@ -13,13 +13,16 @@ bool ReadInt(const char* text, int min, int& out) {
 
 const char* OptionsUsage() {
     return "usage: colakick [--headless] [--scene NAME] [--frames N] [--screenshot PATH] [--fps N]\n"
-           "                [--bench-frames N]\n"
+           "                [--bench-frames N] [--press PATH@FRAME] [--click PATH@FRAME] [--type TEXT@FRAME]\n"
            "  --headless         run without a window (the default when no display is found)\n"
            "  --scene NAME       start in scene NAME instead of the game's start-up scene\n"
            "  --frames N         run N frames, then exit\n"
            "  --screenshot PATH  save the window as PNG (or BMP for a .bmp path) after the run\n"
            "  --fps N            target frame rate (default 60)\n"
-           "  --bench-frames N   draw N frames as fast as possible and print the frame rate\n";
+           "  --bench-frames N   draw N frames as fast as possible and print the frame rate\n"
+           "  --press PATH@FRAME on that frame, press the mouse over the interface object PATH (for tests)\n"
+           "  --click PATH@FRAME the same, and release it on the next frame (for tests)\n"
+           "  --type TEXT@FRAME  on that frame, type TEXT (for tests)\n";
 }
 
 std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
@@ -52,6 +55,10 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
             if (!number(1, o.benchFrames)) return std::nullopt;
         } else if (arg == "--fps") {
             if (!number(1, o.fps)) return std::nullopt;
+        } else if (arg == "--press" || arg == "--click" || arg == "--type") {
+            const char* v = value("WHAT@FRAME");
+            if (!v) return std::nullopt;
+            o.script.push_back({arg.substr(2), v});
         } else if (arg == "--screenshot" || arg == "--scene") {
             const char* v = value(arg == "--scene" ? "a scene name" : "a file path");
             if (!v) return std::nullopt;

@@ -38,6 +38,10 @@ struct Shell {
     virtual bool PumpEvents() = 0;
     virtual void DrawFrame() = 0;
     virtual bool SaveScreenshot(const std::string& path, std::string& error) = 0;
+    // Queues the test input; false with the problem when a step does not read.
+    virtual bool Script(const std::vector<ScriptStep>& steps, std::string& error) = 0;
+    // Steps whose target was not on the screen.
+    virtual int scriptFailures() const = 0;
 };
 
 std::unique_ptr<Shell> OpenShell(const Options& opt) {
@@ -53,6 +57,15 @@ std::unique_ptr<Shell> OpenShell(const Options& opt) {
         bool SaveScreenshot(const std::string& path, std::string& error) override {
             return d->SaveScreenshot(path, error);
         }
+        bool Script(const std::vector<ScriptStep>& steps, std::string& error) override {
+            using K = fe::ScriptedInput::Kind;
+            for (const ScriptStep& s : steps) {
+                K kind = s.kind == "press" ? K::Press : s.kind == "click" ? K::Click : K::Type;
+                if (!d->script().Add(kind, s.spec, error)) return false;
+            }
+            return true;
+        }
+        int scriptFailures() const override { return d->script().failures(); }
     };
     std::string why;
     fe::WindowConfig config;
@@ -101,6 +114,16 @@ int main(int argc, char** argv) {
     if (!shell) eng::Platform::Install<eng::AppLifetime>(std::make_unique<LoopLifetime>());
     eng::Platform::display().SetTargetFrameRate(opt.fps);
     std::fflush(stdout);
+    if (!opt.script.empty()) {
+        if (!shell) {
+            std::fprintf(stderr, "colakick: test input needs a window\n");
+            return 1;
+        }
+        if (!shell->Script(opt.script, error)) {
+            std::fprintf(stderr, "colakick: %s\n", error.c_str());
+            return 2;
+        }
+    }
     if (!BootGame(world, opt)) return 1;
 
     const bool bench = opt.benchFrames > 0;
@@ -132,5 +155,5 @@ int main(int argc, char** argv) {
         }
         std::printf("colakick: screenshot saved to %s\n", opt.screenshot.c_str());
     }
-    return 0;
+    return shell && shell->scriptFailures() > 0 ? 1 : 0;
 }

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/platform/Platform.h"
+#include "engine/ui/UiEventSystem.h"
 #include "frontend/InterfaceReachability.h"
 #include "frontend/SdlAudioBackend.h"
 #include "frontend/SdlDisplay.h"
@@ -16,6 +17,11 @@
 #include "frontend/Screenshot.h"
 
 namespace fe {
+
+namespace {
+// Chinese and Latin in one face (the fonts-wqy-microhei package).
+constexpr const char* kFontPath = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+}  // namespace
 
 std::unique_ptr<Desktop> Desktop::Open(const WindowConfig& config, std::string& whyNot) {
     const char* x11 = std::getenv("DISPLAY");
@@ -34,6 +40,10 @@ std::unique_ptr<Desktop> Desktop::Open(const WindowConfig& config, std::string& 
     std::string error;
     if (!d->scene_.Init(error)) {
         whyNot = "the scene shaders do not build: " + error;
+        return nullptr;
+    }
+    if (!d->ui_.Init(kFontPath, error)) {
+        whyNot = "the interface shaders do not build: " + error;
         return nullptr;
     }
     d->input_ = std::make_unique<InputBridge>(d->window_);
@@ -63,6 +73,7 @@ Desktop::VideoSubsystem::~VideoSubsystem() {
 }
 
 bool Desktop::PumpEvents() {
+    script_.Push(++frame_, window_);
     SDL_Event e;
     bool open = true;
     while (SDL_PollEvent(&e)) {
@@ -85,6 +96,7 @@ void Desktop::Render(int& width, int& height) {
     list_.Gather(meshes_, world.assets().root());
     scene_.Draw(list_, width, height);
     scene_.Present(width, height);
+    if (auto* ui = world.GetSystem<eng::UiEventSystem>()) ui_.Draw(*ui, world.assets().root(), width, height);
 }
 
 void Desktop::DrawFrame() {

@@ -11,6 +11,8 @@
 #include "engine/render/RenderList.h"
 #include "frontend/InputBridge.h"
 #include "frontend/SceneRenderer.h"
+#include "frontend/ScriptedInput.h"
+#include "frontend/UiRenderer.h"
 #include "frontend/Window.h"
 
 namespace fe {
@@ -23,8 +25,11 @@ public:
     Desktop(const Desktop&) = delete;
     Desktop& operator=(const Desktop&) = delete;
 
-    // Hands queued window events to the engine; false once the window was closed.
+    // Hands queued window events (and the scripted input due) to the engine; false
+    // once the window was closed.
     bool PumpEvents();
+    // Input for tests, pushed on the frames it names (see ScriptedInput).
+    ScriptedInput& script() { return script_; }
     // Draws the current world and shows it.
     void DrawFrame();
     // Draws the current world again and saves it (PNG, or BMP by extension).
@@ -43,8 +48,11 @@ private:
     Window window_;
     std::unique_ptr<InputBridge> input_;
     SceneRenderer scene_;
+    UiRenderer ui_;
     eng::MeshLibrary meshes_;
     eng::RenderList list_;
+    ScriptedInput script_;
+    int frame_ = 0;
     bool servicesInstalled_ = false;
 };
 

@@ -1,10 +1,11 @@
 // Checks a screenshot for tests: that it is not blank, and that given colours
 // cover at least given shares of it.
 //
-//   shot_check FILE [--expect RRGGBB:PERCENT[:TOLERANCE]]... [--print]
+//   shot_check FILE [--expect RRGGBB:PERCENT[:TOLERANCE]]... [--absent RRGGBB[:TOLERANCE]]... [--print]
 //
 // A pixel matches a colour when every channel is within TOLERANCE (default 40) of
-// it. --print lists the most common colours, to help write the expectations.
+// it. An absent colour may cover at most 0.01% of the picture. --print lists the
+// most common colours, to help write the expectations.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -20,23 +21,28 @@ struct Expect {
     int r, g, b;
     double percent;
     int tolerance;
+    bool absent;
     std::string text;
 };
 
-bool ParseExpect(const std::string& s, Expect& e) {
+constexpr double kAbsentShare = 0.01;  // percent of the picture
+
+bool ParseExpect(const std::string& s, bool absent, Expect& e) {
     unsigned rgb = 0;
-    double pct = 0;
+    double pct = kAbsentShare;
     int tol = 40;
-    int n = std::sscanf(s.c_str(), "%6x:%lf:%d", &rgb, &pct, &tol);
-    if (n < 2 || s.size() < 8 || pct < 0 || pct > 100 || tol < 0) return false;
-    e = {static_cast<int>(rgb >> 16 & 255), static_cast<int>(rgb >> 8 & 255), static_cast<int>(rgb & 255), pct, tol, s};
+    int n = absent ? std::sscanf(s.c_str(), "%6x:%d", &rgb, &tol) : std::sscanf(s.c_str(), "%6x:%lf:%d", &rgb, &pct, &tol);
+    if (n < (absent ? 1 : 2) || s.size() < 6 || pct < 0 || pct > 100 || tol < 0) return false;
+    e = {static_cast<int>(rgb >> 16 & 255), static_cast<int>(rgb >> 8 & 255), static_cast<int>(rgb & 255), pct, tol,
+         absent, s};
     return true;
 }
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: shot_check FILE [--expect RRGGBB:PERCENT[:TOLERANCE]]... [--print]\n");
+        std::fprintf(stderr, "usage: shot_check FILE [--expect RRGGBB:PERCENT[:TOLERANCE]]... "
+                             "[--absent RRGGBB[:TOLERANCE]]... [--print]\n");
         return 2;
     }
     std::vector<Expect> expects;
@@ -46,7 +52,7 @@ int main(int argc, char** argv) {
         Expect e;
         if (a == "--print") {
             print = true;
-        } else if (a == "--expect" && i + 1 < argc && ParseExpect(argv[i + 1], e)) {
+        } else if ((a == "--expect" || a == "--absent") && i + 1 < argc && ParseExpect(argv[i + 1], a == "--absent", e)) {
             expects.push_back(e);
             ++i;
         } else {
@@ -100,8 +106,9 @@ int main(int argc, char** argv) {
     }
     for (size_t k = 0; k < expects.size(); ++k) {
         double pct = 100.0 * static_cast<double>(hits[k]) / static_cast<double>(total);
-        bool pass = pct >= expects[k].percent;
-        std::printf("shot_check: %s %s: %.2f%% of the picture\n", pass ? "ok" : "FAIL:", expects[k].text.c_str(), pct);
+        bool pass = expects[k].absent ? pct <= expects[k].percent : pct >= expects[k].percent;
+        std::printf("shot_check: %s %s%s: %.2f%% of the picture\n", pass ? "ok" : "FAIL:",
+                    expects[k].absent ? "no " : "", expects[k].text.c_str(), pct);
         ok = ok && pass;
     }
     return ok ? 0 : 1;
