@@ -51,6 +51,14 @@ const char* kTail = R"(    fragColor = vec4(c, 1.0);
 }
 )";
 
+// Stretches the picture over the whole window, filtered.
+const char* kStretch = R"(#version 330 core
+uniform sampler2D uTex;
+uniform vec2 uScreen;
+out vec4 fragColor;
+void main() { fragColor = vec4(texture(uTex, gl_FragCoord.xy / uScreen).rgb, 1.0); }
+)";
+
 int IndexOf(eng::PostEffectKind k) {
     switch (k) {
         case eng::PostEffectKind::Greyscale: return 0;
@@ -68,6 +76,7 @@ constexpr float kSplitReferenceWidth = 1280;
 
 PostPasses::~PostPasses() {
     if (emptyVao_) glDeleteVertexArrays(1, &emptyVao_);
+    if (linear_) glDeleteSamplers(1, &linear_);
 }
 
 bool PostPasses::Init(std::string& error) {
@@ -75,8 +84,36 @@ bool PostPasses::Init(std::string& error) {
         std::string fragment = std::string(kHead) + kBodies[i] + kTail;
         if (!programs_[i].Build(kVertex, fragment.c_str(), error)) return false;
     }
+    if (!stretch_.Build(kVertex, kStretch, error)) return false;
     glGenVertexArrays(1, &emptyVao_);
+    glGenSamplers(1, &linear_);
+    glSamplerParameteri(linear_, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glSamplerParameteri(linear_, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glSamplerParameteri(linear_, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(linear_, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     return true;
+}
+
+void PostPasses::Stretch(GLuint texture, int windowWidth, int windowHeight) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, windowWidth, windowHeight);
+    stretch_.Use();
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glBindSampler(0, linear_);
+    glUniform1i(stretch_.Uniform("uTex"), 0);
+    glUniform2f(stretch_.Uniform("uScreen"), static_cast<float>(windowWidth), static_cast<float>(windowHeight));
+    DrawTriangle();
+    glBindSampler(0, 0);
+}
+
+void PostPasses::DrawTriangle() {
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glBindVertexArray(emptyVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
 }
 
 void PostPasses::Pass(GLuint texture, eng::PostEffectKind kind, float amount, int width, int height) {
@@ -90,21 +127,26 @@ void PostPasses::Pass(GLuint texture, eng::PostEffectKind kind, float amount, in
     // Whole pixels, so the shifted channels stay sharp.
     glUniform1f(p.Uniform("uSplit"),
                 std::round(amount * static_cast<float>(width) / kSplitReferenceWidth) / static_cast<float>(width));
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_BLEND);
-    glDisable(GL_CULL_FACE);
-    glBindVertexArray(emptyVao_);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
-    glBindVertexArray(0);
+    DrawTriangle();
 }
 
-void PostPasses::Apply(const std::vector<eng::PostEffect>& effects, RenderTarget& target) {
+bool PostPasses::Apply(const std::vector<eng::PostEffect>& effects, RenderTarget& target, bool toWindow) {
+    const eng::PostEffect* last = nullptr;
+    for (const eng::PostEffect& e : effects)
+        if (e.enabled) last = &e;
     for (const eng::PostEffect& e : effects) {
         if (!e.enabled) continue;
+        if (toWindow && &e == last) {
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            glViewport(0, 0, target.width(), target.height());
+            Pass(target.current(), e.kind, e.amount, target.width(), target.height());
+            return true;
+        }
         target.BindOther();
         Pass(target.current(), e.kind, e.amount, target.width(), target.height());
         target.Swap();
     }
+    return false;
 }
 
 }  // namespace fe

@@ -1,5 +1,6 @@
 #pragma once
-// The cameras' post effects: full-screen shader passes over a render target.
+// Full-screen shader passes: the cameras' post effects over a render target, and
+// the stretch of a smaller picture onto the window.
 #include <string>
 #include <vector>
 
@@ -18,13 +19,20 @@ public:
 
     bool Init(std::string& error);
     // Runs each enabled effect, in order, as one pass; the target's current picture
-    // holds the result.
-    void Apply(const std::vector<eng::PostEffect>& effects, RenderTarget& target);
+    // holds the result. With toWindow (the target is the window's size) the last
+    // pass draws onto the window instead, and the result is true.
+    bool Apply(const std::vector<eng::PostEffect>& effects, RenderTarget& target, bool toWindow);
+
+    // Draws the texture over the whole window, filtered.
+    void Stretch(GLuint texture, int windowWidth, int windowHeight);
 
 private:
+    void DrawTriangle();
     void Pass(GLuint texture, eng::PostEffectKind kind, float amount, int width, int height);
     static constexpr int kEffects = 4;
     GlProgram programs_[kEffects];
+    GlProgram stretch_;
+    GLuint linear_ = 0;  // sampler: the targets themselves are read unfiltered
     GLuint emptyVao_ = 0;
 };
 

@@ -54,13 +54,4 @@ void RenderTarget::BindOther() const {
     glViewport(0, 0, width_, height_);
 }
 
-void RenderTarget::BlitToWindow(int width, int height) const {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_[current_]);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    bool same = width == width_ && height == height_;
-    glBlitFramebuffer(0, 0, width_, height_, 0, 0, width, height, GL_COLOR_BUFFER_BIT, same ? GL_NEAREST : GL_LINEAR);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, width, height);
-}
-
 }  // namespace fe

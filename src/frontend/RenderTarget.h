@@ -24,8 +24,6 @@ public:
     // Binds the other picture for drawing; after the pass call Swap.
     void BindOther() const;
     void Swap() { current_ ^= 1; }
-    // Copies the current picture onto the window's framebuffer, stretched to its size.
-    void BlitToWindow(int width, int height) const;
 
 private:
     void Release();

@@ -110,21 +110,42 @@ bool SceneRenderer::Init(std::string& error) {
 }
 
 void SceneRenderer::Draw(const eng::RenderList& list, int windowWidth, int windowHeight) {
-    int w = std::max(1, static_cast<int>(std::lround(windowWidth * list.renderScale)));
-    int h = std::max(1, static_cast<int>(std::lround(windowHeight * list.renderScale)));
-    hasPicture_ = target_.Ensure(w, h);
-    if (!hasPicture_) return;
-    target_.BindCurrent();
-    if (list.cameras.empty() || list.cameras.front()->clearFlags != eng::CameraClear::SolidColor) {
-        glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    }
     float aspect = static_cast<float>(windowWidth) / static_cast<float>(std::max(windowHeight, 1));
-    for (const eng::Camera* cam : list.cameras) {
+    auto hasEffects = [](const eng::Camera* c) {
+        return std::any_of(c->postEffects.begin(), c->postEffects.end(), [](const auto& e) { return e.enabled; });
+    };
+    // Copying a picture onto the window costs the software renderer about as much
+    // as drawing the scene, so at full scale and without effects the cameras draw
+    // straight onto the window, and otherwise the last effect pass does.
+    const bool fullScale = list.renderScale >= 0.999f;
+    state_ = Output::None;
+    if (fullScale && std::none_of(list.cameras.begin(), list.cameras.end(), hasEffects)) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, windowWidth, windowHeight);
+        ClearUnlessTheFirstCameraDoes(list);
+        for (const eng::Camera* cam : list.cameras) DrawCamera(list, *cam, aspect);
+        state_ = Output::OnWindow;
+        return;
+    }
+    int w = std::max(1, static_cast<int>(std::lround(static_cast<float>(windowWidth) * list.renderScale)));
+    int h = std::max(1, static_cast<int>(std::lround(static_cast<float>(windowHeight) * list.renderScale)));
+    if (!target_.Ensure(w, h)) return;
+    target_.BindCurrent();
+    ClearUnlessTheFirstCameraDoes(list);
+    state_ = Output::InTarget;
+    for (size_t i = 0; i < list.cameras.size(); ++i) {
+        const eng::Camera* cam = list.cameras[i];
         target_.BindCurrent();
         DrawCamera(list, *cam, aspect);
-        post_.Apply(cam->postEffects, target_);
+        bool last = i + 1 == list.cameras.size();
+        if (post_.Apply(cam->postEffects, target_, last && fullScale)) state_ = Output::OnWindow;
     }
+}
+
+void SceneRenderer::ClearUnlessTheFirstCameraDoes(const eng::RenderList& list) {
+    if (!list.cameras.empty() && list.cameras.front()->clearFlags == eng::CameraClear::SolidColor) return;
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
 void SceneRenderer::DrawCamera(const eng::RenderList& list, const eng::Camera& cam, float aspect) {
@@ -226,14 +247,16 @@ void SceneRenderer::DrawShadows(const eng::RenderList& list, const eng::Camera& 
 }
 
 void SceneRenderer::Present(int windowWidth, int windowHeight) {
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, windowWidth, windowHeight);
-    if (!hasPicture_) {
-        glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
+    if (state_ == Output::InTarget) {
+        post_.Stretch(target_.current(), windowWidth, windowHeight);
         return;
     }
-    target_.BlitToWindow(windowWidth, windowHeight);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, windowWidth, windowHeight);
+    if (state_ == Output::None) {  // the driver refused the off-screen picture
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
 }
 
 }  // namespace fe

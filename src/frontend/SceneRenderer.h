@@ -1,7 +1,8 @@
 #pragma once
-// Draws the 3D view of a frame's render list into an off-screen target: for each
-// camera, lowest depth first, clear as the camera says, the renderers with flat
-// toon lighting, their outlines, the blob shadows, then the camera's post effects.
+// Draws the 3D view of a frame's render list: for each camera, lowest depth
+// first, clear as the camera says, the renderers with flat toon lighting, their
+// outlines, the blob shadows, then the camera's post effects. Below full scale or
+// with effects it draws into an off-screen target first.
 #include <string>
 
 #include "engine/render/RenderList.h"
@@ -16,12 +17,14 @@ namespace fe {
 class SceneRenderer {
 public:
     bool Init(std::string& error);
-    // Draws into the target, sized to the window times the render scale.
+    // Draws the view at the window size times the render scale.
     void Draw(const eng::RenderList& list, int windowWidth, int windowHeight);
-    // Puts the finished picture on the window's framebuffer, filling width x height.
+    // Puts the finished picture on the window's framebuffer, filling width x height,
+    // and leaves that framebuffer bound.
     void Present(int windowWidth, int windowHeight);
 
 private:
+    void ClearUnlessTheFirstCameraDoes(const eng::RenderList& list);
     void DrawCamera(const eng::RenderList& list, const eng::Camera& cam, float aspect);
     void SortForDrawing(const eng::RenderList& list, const eng::Camera& cam);
     void DrawShadows(const eng::RenderList& list, const eng::Camera& cam, const float* viewProj);
@@ -35,7 +38,8 @@ private:
     RenderTarget target_;
     PostPasses post_;
     GLuint shadowVao_ = 0, shadowVbo_ = 0;
-    bool hasPicture_ = false;
+    // Where this frame's picture is.
+    enum class Output { None, InTarget, OnWindow } state_ = Output::None;
 };
 
 }  // namespace fe
