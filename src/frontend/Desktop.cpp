@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include <SDL.h>
+#include <epoxy/gl.h>
 
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioSystem.h"
@@ -46,7 +47,6 @@ std::unique_ptr<Desktop> Desktop::Open(const WindowConfig& config, std::string& 
         whyNot = "the interface shaders do not build: " + error;
         return nullptr;
     }
-    d->input_ = std::make_unique<InputBridge>(d->window_);
     eng::Platform::Install(std::make_unique<SdlDisplay>(d->window_, config.vsync));
     eng::Platform::Install(std::make_unique<SdlClipboard>());
     eng::Platform::Install(std::make_unique<SdlLinkOpener>());
@@ -84,7 +84,7 @@ bool Desktop::PumpEvents() {
             window_.DrawableSize(w, h);
             eng::Platform::display().ReportSize(w, h);
         } else {
-            input_->Handle(e);
+            input_.Handle(e);
         }
     }
     return open;

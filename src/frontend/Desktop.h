@@ -2,8 +2,9 @@
 // The game on a desktop: a window that shows the current world each frame and
 // passes the player's events on to it. Opening it installs the real platform
 // services (display, clipboard, links, quit, reachability) and the sound backend
-// of the current world, so open it after the world exists and before the game boots; then, each frame, PumpEvents, tick the world, DrawFrame. Closing it
-// puts the headless services back.
+// of the current world, so open it after the world exists and before the game
+// boots; then, each frame: PumpEvents, tick the world, DrawFrame. Closing it puts
+// the headless services back.
 #include <memory>
 #include <string>
 
@@ -46,7 +47,7 @@ private:
         ~VideoSubsystem();
     } video_;
     Window window_;
-    std::unique_ptr<InputBridge> input_;
+    InputBridge input_{window_};
     SceneRenderer scene_;
     UiRenderer ui_;
     eng::MeshLibrary meshes_;

@@ -6,15 +6,6 @@
 
 namespace fe {
 
-eng::Vector2 InputBridge::FromWindow(float x, float y) const {
-    int ww = 0, wh = 0, dw = 0, dh = 0;
-    window_.WindowSize(ww, wh);
-    window_.DrawableSize(dw, dh);
-    float sx = ww > 0 ? static_cast<float>(dw) / static_cast<float>(ww) : 1;
-    float sy = wh > 0 ? static_cast<float>(dh) / static_cast<float>(wh) : 1;
-    return {x * sx, static_cast<float>(dh) - y * sy};
-}
-
 eng::Vector2 InputBridge::FromNormalised(float x, float y) const {
     int dw = 0, dh = 0;
     window_.DrawableSize(dw, dh);
@@ -61,14 +52,14 @@ bool InputBridge::Handle(const SDL_Event& e) {
             return true;
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID) return true;  // touches arrive as finger events
-            Input::SetPointer(FromWindow(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+            Input::SetPointer(window_.PixelsFromWindow(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
             return true;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
             if (e.button.which == SDL_TOUCH_MOUSEID) return true;
             int button = e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1
                        : e.button.button == SDL_BUTTON_MIDDLE ? 2 : -1;
-            Input::SetPointer(FromWindow(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+            Input::SetPointer(window_.PixelsFromWindow(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
             if (button >= 0) Input::SetMouseButton(button, e.type == SDL_MOUSEBUTTONDOWN);
             return true;
         }

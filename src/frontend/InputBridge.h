@@ -20,8 +20,7 @@ public:
     bool Handle(const SDL_Event& e);
 
 private:
-    eng::Vector2 FromWindow(float x, float y) const;      // window units
-    eng::Vector2 FromNormalised(float x, float y) const;  // 0..1 across the window
+    eng::Vector2 FromNormalised(float x, float y) const;  // 0..1 across the window, y down
     int FingerId(SDL_FingerID id, bool make);
     void Paste();
 

@@ -24,12 +24,12 @@ bool ScriptedInput::Add(Kind kind, const std::string& spec, std::string& error) 
     return true;
 }
 
-void ScriptedInput::PushButton(const Window& window, float x, float y, bool down) {
+void ScriptedInput::PushButton(const Window& window, eng::Vector2 at, bool down) {
     SDL_Event motion{};
     motion.type = SDL_MOUSEMOTION;
     motion.motion.windowID = SDL_GetWindowID(window.handle());
-    motion.motion.x = static_cast<Sint32>(x);
-    motion.motion.y = static_cast<Sint32>(y);
+    motion.motion.x = static_cast<Sint32>(at.x);
+    motion.motion.y = static_cast<Sint32>(at.y);
     SDL_PushEvent(&motion);
     SDL_Event button{};
     button.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
@@ -45,7 +45,7 @@ void ScriptedInput::PushButton(const Window& window, float x, float y, bool down
 void ScriptedInput::Push(int frame, const Window& window) {
     for (auto it = releases_.begin(); it != releases_.end();) {
         if (it->first == frame) {
-            PushButton(window, it->second.first, it->second.second, false);
+            PushButton(window, it->second, false);
             it = releases_.erase(it);
         } else {
             ++it;
@@ -70,15 +70,10 @@ void ScriptedInput::Push(int frame, const Window& window) {
             ++failures_;
             continue;
         }
-        // The centre of its rectangle, from drawn pixels (y up) to window units (y down).
-        eng::Vector2 c = ui->Layout().nodes()[static_cast<size_t>(node)].screenRect.center();
-        int ww = 0, wh = 0, dw = 0, dh = 0;
-        window.WindowSize(ww, wh);
-        window.DrawableSize(dw, dh);
-        float x = dw > 0 ? c.x * static_cast<float>(ww) / static_cast<float>(dw) : c.x;
-        float y = dh > 0 ? (static_cast<float>(dh) - c.y) * static_cast<float>(wh) / static_cast<float>(dh) : c.y;
-        PushButton(window, x, y, true);
-        if (s.kind == Kind::Click) releases_.push_back({frame + 1, {x, y}});
+        // The centre of its rectangle.
+        eng::Vector2 at = window.WindowFromPixels(ui->Layout().nodes()[static_cast<size_t>(node)].screenRect.center());
+        PushButton(window, at, true);
+        if (s.kind == Kind::Click) releases_.push_back({frame + 1, at});
     }
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/Vector.h"
 #include "frontend/Window.h"
 
 namespace fe {
@@ -28,9 +29,9 @@ public:
     int failures() const { return failures_; }
 
 private:
-    static void PushButton(const Window& window, float x, float y, bool down);
+    static void PushButton(const Window& window, eng::Vector2 at, bool down);
     std::vector<Step> steps_;
-    std::vector<std::pair<int, std::pair<float, float>>> releases_;  // frame, window point
+    std::vector<std::pair<int, eng::Vector2>> releases_;  // frame, point in window units
     int failures_ = 0;
 };
 

@@ -44,4 +44,22 @@ void Window::SetVsync(bool on) {
     SDL_GL_SetSwapInterval(on ? 1 : 0);
 }
 
+eng::Vector2 Window::PixelsFromWindow(float x, float y) const {
+    int ww = 0, wh = 0, dw = 0, dh = 0;
+    WindowSize(ww, wh);
+    DrawableSize(dw, dh);
+    float sx = ww > 0 ? static_cast<float>(dw) / static_cast<float>(ww) : 1;
+    float sy = wh > 0 ? static_cast<float>(dh) / static_cast<float>(wh) : 1;
+    return {x * sx, static_cast<float>(dh) - y * sy};
+}
+
+eng::Vector2 Window::WindowFromPixels(eng::Vector2 p) const {
+    int ww = 0, wh = 0, dw = 0, dh = 0;
+    WindowSize(ww, wh);
+    DrawableSize(dw, dh);
+    float sx = dw > 0 ? static_cast<float>(ww) / static_cast<float>(dw) : 1;
+    float sy = dh > 0 ? static_cast<float>(wh) / static_cast<float>(dh) : 1;
+    return {p.x * sx, (static_cast<float>(dh) - p.y) * sy};
+}
+
 }  // namespace fe

@@ -4,6 +4,8 @@
 
 #include <SDL.h>
 
+#include "engine/math/Vector.h"
+
 namespace fe {
 
 struct WindowConfig {
@@ -29,6 +31,9 @@ public:
     void DrawableSize(int& w, int& h) const { SDL_GL_GetDrawableSize(window_, &w, &h); }
     // Size in window coordinates, which mouse and touch events use.
     void WindowSize(int& w, int& h) const { SDL_GetWindowSize(window_, &w, &h); }
+    // Window units, y down (as events give them), to drawn pixels, y up; and back.
+    eng::Vector2 PixelsFromWindow(float x, float y) const;
+    eng::Vector2 WindowFromPixels(eng::Vector2 p) const;
     SDL_Window* handle() const { return window_; }
     const std::string& renderer() const { return renderer_; }
 
