@@ -20,8 +20,13 @@ public:
         next_ = now + std::chrono::duration_cast<Clock::duration>(period_);
         return static_cast<float>(d);
     }
-    // Sleeps out the rest of this frame's period.
-    void Wait() const { std::this_thread::sleep_until(next_); }
+    // Sleeps out the rest of this frame's period, less a margin: with vertical
+    // sync the swap waits for the display, and a sleep that ran past its refresh
+    // would halve the frame rate.
+    void Wait(double marginSeconds = 0) const {
+        std::this_thread::sleep_until(next_ - std::chrono::duration_cast<Clock::duration>(
+                                                  std::chrono::duration<double>(marginSeconds)));
+    }
 
 private:
     std::chrono::duration<double> period_{1.0 / 60};

@@ -12,15 +12,18 @@ bool ReadInt(const char* text, int min, int& out) {
 }  // namespace
 
 const char* OptionsUsage() {
-    return "usage: colakick [--headless] [--scene NAME] [--frames N] [--screenshot PATH] [--fps N]\n"
-           "                [--bench-frames N] [--press PATH@FRAME] [--click PATH@FRAME] [--type TEXT@FRAME]\n"
+    return "usage: colakick [--headless] [--scene NAME] [--frames N] [--screenshot PATH] [--fps "
+           "N]\n"
+           "                [--bench-frames N] [--press PATH@FRAME] [--click PATH@FRAME] [--type "
+           "TEXT@FRAME]\n"
            "  --headless         run without a window (the default when no display is found)\n"
            "  --scene NAME       start in scene NAME instead of the game's start-up scene\n"
            "  --frames N         run N frames, then exit\n"
            "  --screenshot PATH  save the window as PNG (or BMP for a .bmp path) after the run\n"
            "  --fps N            target frame rate (default 60)\n"
            "  --bench-frames N   draw N frames as fast as possible and print the frame rate\n"
-           "  --press PATH@FRAME on that frame, press the mouse over the interface object PATH (for tests)\n"
+           "  --press PATH@FRAME on that frame, press the mouse over the interface object PATH "
+           "(for tests)\n"
            "  --click PATH@FRAME the same, and release it on the next frame (for tests)\n"
            "  --type TEXT@FRAME  on that frame, type TEXT (for tests)\n";
 }
@@ -40,7 +43,8 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
             const char* v = value("a number");
             if (!v) return false;
             if (!ReadInt(v, min, out)) {
-                error = arg + " needs a whole number of at least " + std::to_string(min) + ", not '" + v + "'";
+                error = arg + " needs a whole number of at least " + std::to_string(min) +
+                        ", not '" + v + "'";
                 return false;
             }
             return true;

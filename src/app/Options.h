@@ -12,12 +12,12 @@ struct ScriptStep {
 
 struct Options {
     bool headless = false;
-    int frames = -1;        // run this many frames, then exit; -1 runs until closed
-    int benchFrames = 0;    // run this many frames as fast as possible and print the frame rate
-    std::string screenshot; // save the window here after the run
-    std::string scene;      // start scene; empty for the game's own
+    int frames = -1;         // run this many frames, then exit; -1 runs until closed
+    int benchFrames = 0;     // run this many frames as fast as possible and print the frame rate
+    std::string screenshot;  // save the window here after the run
+    std::string scene;       // start scene; empty for the game's own
     std::vector<ScriptStep> script;
-    int fps = 60;           // target frame rate
+    int fps = 60;  // target frame rate
     bool help = false;
 };
 

@@ -26,7 +26,8 @@ bool BootGame(eng::World& world, const Options& options) {
     eng::Input::DefineButton("Kick", {{eng::KeyCode::J}});
     std::string scene = options.scene.empty() ? kStartScene : options.scene;
     if (!world.scenes().LoadScene(scene)) {
-        std::fprintf(stderr, "colakick: cannot start scene '%s' (see the log above)\n", scene.c_str());
+        std::fprintf(stderr, "colakick: cannot start scene '%s' (see the log above)\n",
+                     scene.c_str());
         return false;
     }
     return true;
@@ -110,7 +111,8 @@ int main(int argc, char** argv) {
     std::signal(SIGTERM, OnSignal);
 
     eng::World world;
-    std::unique_ptr<Shell> shell = OpenShell(opt);  // before the boot, so the game finds the real services
+    std::unique_ptr<Shell> shell =
+        OpenShell(opt);  // before the boot, so the game finds the real services
     if (!shell) eng::Platform::Install<eng::AppLifetime>(std::make_unique<LoopLifetime>());
     eng::Platform::display().SetTargetFrameRate(opt.fps);
     std::fflush(stdout);
@@ -135,14 +137,15 @@ int main(int argc, char** argv) {
         world.Tick(clock.Delta());
         if (shell) shell->DrawFrame();
         if (!bench) {
-            clock.SetRate(eng::Platform::display().targetFrameRate());
-            clock.Wait();
+            const eng::Display& display = eng::Platform::display();
+            clock.SetRate(display.targetFrameRate());
+            clock.Wait(shell && display.vSyncCount() > 0 ? 0.002 : 0);
         }
     }
     if (bench) {
         double secs = std::chrono::duration<double>(FrameClock::Clock::now() - started).count();
-        std::printf("colakick: %d frames in %.2f s: %.1f frames per second (%s)\n", frames, secs, frames / secs,
-                    shell ? "window" : "headless");
+        std::printf("colakick: %d frames in %.2f s: %.1f frames per second (%s)\n", frames, secs,
+                    frames / secs, shell ? "window" : "headless");
     }
     if (!opt.screenshot.empty()) {
         if (!shell) {

@@ -1,9 +1,9 @@
 #include "frontend/Desktop.h"
 
-#include <cstdlib>
-
 #include <SDL.h>
 #include <epoxy/gl.h>
+
+#include <cstdlib>
 
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioSystem.h"
@@ -12,10 +12,10 @@
 #include "engine/platform/Platform.h"
 #include "engine/ui/UiEventSystem.h"
 #include "frontend/InterfaceReachability.h"
+#include "frontend/Screenshot.h"
 #include "frontend/SdlAudioBackend.h"
 #include "frontend/SdlDisplay.h"
 #include "frontend/SdlServices.h"
-#include "frontend/Screenshot.h"
 
 namespace fe {
 
@@ -96,7 +96,8 @@ void Desktop::Render(int& width, int& height) {
     list_.Gather(meshes_, world.assets().root());
     scene_.Draw(list_, width, height);
     scene_.Present(width, height);
-    if (auto* ui = world.GetSystem<eng::UiEventSystem>()) ui_.Draw(*ui, world.assets().root(), width, height);
+    if (auto* ui = world.GetSystem<eng::UiEventSystem>())
+        ui_.Draw(*ui, world.assets().root(), width, height);
 }
 
 void Desktop::DrawFrame() {

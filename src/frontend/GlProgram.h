@@ -1,9 +1,9 @@
 #pragma once
 // A linked GLSL program with its uniform locations looked up once by name.
+#include <epoxy/gl.h>
+
 #include <string>
 #include <unordered_map>
-
-#include <epoxy/gl.h>
 
 namespace fe {
 

@@ -5,7 +5,10 @@
 namespace fe {
 
 GlyphAtlas::GlyphAtlas(TTF_Font* font, int pixelSize)
-    : font_(font), size_(pixelSize), ascent_(TTF_FontAscent(font)), lineHeight_(TTF_FontLineSkip(font)) {}
+    : font_(font),
+      size_(pixelSize),
+      ascent_(TTF_FontAscent(font)),
+      lineHeight_(TTF_FontLineSkip(font)) {}
 
 GlyphAtlas::~GlyphAtlas() {
     if (!pages_.empty()) glDeleteTextures(static_cast<GLsizei>(pages_.size()), pages_.data());
@@ -49,17 +52,22 @@ const Glyph& GlyphAtlas::Get(uint32_t cp) {
     if (it != glyphs_.end()) return it->second;
     Glyph g;
     int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
-    if (TTF_GlyphMetrics32(font_, cp, &minx, &maxx, &miny, &maxy, &advance) == 0) g.advance = advance;
-    SDL_Surface* rendered = cp > ' ' ? TTF_RenderGlyph32_Blended(font_, cp, SDL_Color{255, 255, 255, 255}) : nullptr;
-    SDL_Surface* s = rendered ? SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+    if (TTF_GlyphMetrics32(font_, cp, &minx, &maxx, &miny, &maxy, &advance) == 0)
+        g.advance = advance;
+    SDL_Surface* rendered =
+        cp > ' ' ? TTF_RenderGlyph32_Blended(font_, cp, SDL_Color{255, 255, 255, 255}) : nullptr;
+    SDL_Surface* s =
+        rendered ? SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
     if (rendered) SDL_FreeSurface(rendered);
     int x = 0, y = 0;
     if (s && s->w > 0 && s->h > 0 && Place(s->w, s->h, x, y)) {
         // The rendered bitmap spans the font's whole line: its top is the ascent.
         std::vector<unsigned char> alpha(static_cast<size_t>(s->w) * s->h);
         for (int row = 0; row < s->h; ++row) {
-            const auto* src = static_cast<const unsigned char*>(s->pixels) + static_cast<size_t>(row) * s->pitch;
-            for (int col = 0; col < s->w; ++col) alpha[static_cast<size_t>(row) * s->w + col] = src[col * 4 + 3];
+            const auto* src =
+                static_cast<const unsigned char*>(s->pixels) + static_cast<size_t>(row) * s->pitch;
+            for (int col = 0; col < s->w; ++col)
+                alpha[static_cast<size_t>(row) * s->w + col] = src[col * 4 + 3];
         }
         glBindTexture(GL_TEXTURE_2D, pages_.back());
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);

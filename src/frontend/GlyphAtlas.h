@@ -2,14 +2,14 @@
 // Glyphs of one font at one pixel size, rendered by SDL_ttf on first use and kept
 // in GL texture pages (one channel: coverage), so that any text, Chinese
 // included, draws as quads from a few textures.
+#include <SDL_ttf.h>
+#include <epoxy/gl.h>
+
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
-
-#include <SDL_ttf.h>
-#include <epoxy/gl.h>
 
 namespace fe {
 

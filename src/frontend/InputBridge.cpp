@@ -44,22 +44,28 @@ bool InputBridge::Handle(const SDL_Event& e) {
             bool down = e.type == SDL_KEYDOWN;
             eng::KeyCode k = KeyFromSdl(e.key.keysym.sym);
             if (k != eng::KeyCode::None) Input::SetKey(k, down);
-            if (down && e.key.keysym.sym == SDLK_v && (e.key.keysym.mod & (KMOD_CTRL | KMOD_GUI))) Paste();
+            if (down && e.key.keysym.sym == SDLK_v && (e.key.keysym.mod & (KMOD_CTRL | KMOD_GUI)))
+                Paste();
             return true;
         }
         case SDL_TEXTINPUT:
             Input::AddText(e.text.text);
             return true;
         case SDL_MOUSEMOTION:
-            if (e.motion.which == SDL_TOUCH_MOUSEID) return true;  // touches arrive as finger events
-            Input::SetPointer(window_.PixelsFromWindow(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+            if (e.motion.which == SDL_TOUCH_MOUSEID)
+                return true;  // touches arrive as finger events
+            Input::SetPointer(window_.PixelsFromWindow(static_cast<float>(e.motion.x),
+                                                       static_cast<float>(e.motion.y)));
             return true;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
             if (e.button.which == SDL_TOUCH_MOUSEID) return true;
-            int button = e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1
-                       : e.button.button == SDL_BUTTON_MIDDLE ? 2 : -1;
-            Input::SetPointer(window_.PixelsFromWindow(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+            int button = e.button.button == SDL_BUTTON_LEFT     ? 0
+                         : e.button.button == SDL_BUTTON_RIGHT  ? 1
+                         : e.button.button == SDL_BUTTON_MIDDLE ? 2
+                                                                : -1;
+            Input::SetPointer(window_.PixelsFromWindow(static_cast<float>(e.button.x),
+                                                       static_cast<float>(e.button.y)));
             if (button >= 0) Input::SetMouseButton(button, e.type == SDL_MOUSEBUTTONDOWN);
             return true;
         }
@@ -69,7 +75,8 @@ bool InputBridge::Handle(const SDL_Event& e) {
             return true;
         }
         case SDL_FINGERDOWN:
-            Input::AddTouch(FingerId(e.tfinger.fingerId, true), FromNormalised(e.tfinger.x, e.tfinger.y));
+            Input::AddTouch(FingerId(e.tfinger.fingerId, true),
+                            FromNormalised(e.tfinger.x, e.tfinger.y));
             return true;
         case SDL_FINGERMOTION: {
             int id = FingerId(e.tfinger.fingerId, false);
@@ -84,7 +91,8 @@ bool InputBridge::Handle(const SDL_Event& e) {
             }
             return true;
         }
-        default: return false;
+        default:
+            return false;
     }
 }
 

@@ -3,9 +3,9 @@
 // matrix, normal matrix, colour, outline extrusion) goes into one buffer a frame,
 // and each run of equal meshes becomes one instanced draw. The software renderer
 // pays dearly per draw call, so this is what keeps busy levels fluid.
-#include <vector>
-
 #include <epoxy/gl.h>
+
+#include <vector>
 
 #include "engine/render/RenderList.h"
 #include "frontend/MeshCache.h"
@@ -20,14 +20,15 @@ public:
     ~InstanceBatch();
 
     // Attribute locations the lit shader reads per instance.
-    static constexpr GLuint kModel = 2;     // 4 columns: 2..5
-    static constexpr GLuint kNormal = 6;    // 3 columns: 6..8
+    static constexpr GLuint kModel = 2;   // 4 columns: 2..5
+    static constexpr GLuint kNormal = 6;  // 3 columns: 6..8
     static constexpr GLuint kColour = 9;
     static constexpr GLuint kExtrude = 10;
 
     // Collects the items the camera draws (outlines: only outlined items, in their
     // outline colour), grouped by mesh, and uploads them.
-    void Build(const std::vector<eng::DrawItem>& items, const std::vector<size_t>& order, bool outline);
+    void Build(const std::vector<eng::DrawItem>& items, const std::vector<size_t>& order,
+               bool outline);
     void Draw(MeshCache& meshes);
 
 private:

@@ -13,7 +13,8 @@ eng::Reachability::Status InterfaceReachability::NetworkReachability() const {
     for (ifaddrs* a = list; a && !up; a = a->ifa_next) {
         if (!a->ifa_addr || (a->ifa_flags & IFF_LOOPBACK)) continue;
         int family = a->ifa_addr->sa_family;
-        up = (a->ifa_flags & IFF_UP) && (a->ifa_flags & IFF_RUNNING) && (family == AF_INET || family == AF_INET6);
+        up = (a->ifa_flags & IFF_UP) && (a->ifa_flags & IFF_RUNNING) &&
+             (family == AF_INET || family == AF_INET6);
     }
     freeifaddrs(list);
     return up ? Status::ViaLocalArea : Status::NotReachable;

@@ -1,9 +1,9 @@
 #pragma once
 // Meshes uploaded to the GPU once, keyed by the engine's mesh data they came from
 // (the engine's mesh library keeps that data alive and in place).
-#include <unordered_map>
-
 #include <epoxy/gl.h>
+
+#include <unordered_map>
 
 namespace eng {
 struct MeshData;

@@ -61,10 +61,14 @@ void main() { fragColor = vec4(texture(uTex, gl_FragCoord.xy / uScreen).rgb, 1.0
 
 int IndexOf(eng::PostEffectKind k) {
     switch (k) {
-        case eng::PostEffectKind::Greyscale: return 0;
-        case eng::PostEffectKind::Invert: return 1;
-        case eng::PostEffectKind::RgbSplit: return 2;
-        case eng::PostEffectKind::Sharpen: return 3;
+        case eng::PostEffectKind::Greyscale:
+            return 0;
+        case eng::PostEffectKind::Invert:
+            return 1;
+        case eng::PostEffectKind::RgbSplit:
+            return 2;
+        case eng::PostEffectKind::Sharpen:
+            return 3;
     }
     return 0;
 }
@@ -102,7 +106,8 @@ void PostPasses::Stretch(GLuint texture, int windowWidth, int windowHeight) {
     glBindTexture(GL_TEXTURE_2D, texture);
     glBindSampler(0, linear_);
     glUniform1i(stretch_.Uniform("uTex"), 0);
-    glUniform2f(stretch_.Uniform("uScreen"), static_cast<float>(windowWidth), static_cast<float>(windowHeight));
+    glUniform2f(stretch_.Uniform("uScreen"), static_cast<float>(windowWidth),
+                static_cast<float>(windowHeight));
     DrawTriangle();
     glBindSampler(0, 0);
 }
@@ -116,21 +121,25 @@ void PostPasses::DrawTriangle() {
     glBindVertexArray(0);
 }
 
-void PostPasses::Pass(GLuint texture, eng::PostEffectKind kind, float amount, int width, int height) {
+void PostPasses::Pass(GLuint texture, eng::PostEffectKind kind, float amount, int width,
+                      int height) {
     GlProgram& p = programs_[IndexOf(kind)];
     p.Use();
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture);
     glUniform1i(p.Uniform("uTex"), 0);
     glUniform1f(p.Uniform("uAmount"), amount);
-    glUniform2f(p.Uniform("uTexel"), 1.0f / static_cast<float>(width), 1.0f / static_cast<float>(height));
+    glUniform2f(p.Uniform("uTexel"), 1.0f / static_cast<float>(width),
+                1.0f / static_cast<float>(height));
     // Whole pixels, so the shifted channels stay sharp.
     glUniform1f(p.Uniform("uSplit"),
-                std::round(amount * static_cast<float>(width) / kSplitReferenceWidth) / static_cast<float>(width));
+                std::round(amount * static_cast<float>(width) / kSplitReferenceWidth) /
+                    static_cast<float>(width));
     DrawTriangle();
 }
 
-bool PostPasses::Apply(const std::vector<eng::PostEffect>& effects, RenderTarget& target, bool toWindow) {
+bool PostPasses::Apply(const std::vector<eng::PostEffect>& effects, RenderTarget& target,
+                       bool toWindow) {
     const eng::PostEffect* last = nullptr;
     for (const eng::PostEffect& e : effects)
         if (e.enabled) last = &e;

@@ -44,9 +44,11 @@ bool QuadBatch::Init(std::string& error) {
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex), nullptr);
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<void*>(2 * sizeof(float)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
+                          reinterpret_cast<void*>(2 * sizeof(float)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<void*>(4 * sizeof(float)));
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
+                          reinterpret_cast<void*>(4 * sizeof(float)));
     glBindVertexArray(0);
     const unsigned char white[4] = {255, 255, 255, 255};
     glGenTextures(1, &white_);
@@ -71,7 +73,8 @@ void QuadBatch::Begin(int screenWidth, int screenHeight) {
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     program_.Use();
-    glUniform2f(program_.Uniform("uScreen"), static_cast<float>(width_), static_cast<float>(height_));
+    glUniform2f(program_.Uniform("uScreen"), static_cast<float>(width_),
+                static_cast<float>(height_));
     glUniform1i(program_.Uniform("uTex"), 0);
 }
 
@@ -85,7 +88,8 @@ void QuadBatch::Use(GLuint texture) {
 
 void QuadBatch::SetClip(const std::optional<PixelRect>& clip) {
     bool same = clip.has_value() == clip_.has_value() &&
-                (!clip || (clip->x == clip_->x && clip->y == clip_->y && clip->w == clip_->w && clip->h == clip_->h));
+                (!clip || (clip->x == clip_->x && clip->y == clip_->y && clip->w == clip_->w &&
+                           clip->h == clip_->h));
     if (same) return;
     Flush();
     clip_ = clip;
@@ -94,8 +98,10 @@ void QuadBatch::SetClip(const std::optional<PixelRect>& clip) {
         return;
     }
     glEnable(GL_SCISSOR_TEST);
-    auto x0 = static_cast<GLint>(std::floor(clip_->x)), y0 = static_cast<GLint>(std::floor(clip_->y));
-    auto x1 = static_cast<GLint>(std::ceil(clip_->x + clip_->w)), y1 = static_cast<GLint>(std::ceil(clip_->y + clip_->h));
+    auto x0 = static_cast<GLint>(std::floor(clip_->x)),
+         y0 = static_cast<GLint>(std::floor(clip_->y));
+    auto x1 = static_cast<GLint>(std::ceil(clip_->x + clip_->w)),
+         y1 = static_cast<GLint>(std::ceil(clip_->y + clip_->h));
     glScissor(x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0));
 }
 
@@ -111,7 +117,8 @@ void QuadBatch::Quad(const PixelRect& r, eng::Color c, GLuint texture, PixelRect
 
 void QuadBatch::Triangles(const std::vector<UiVertex>& verts, GLuint texture) {
     Use(texture);
-    vertices_.insert(vertices_.end(), verts.begin(), verts.end() - static_cast<std::ptrdiff_t>(verts.size() % 3));
+    vertices_.insert(vertices_.end(), verts.begin(),
+                     verts.end() - static_cast<std::ptrdiff_t>(verts.size() % 3));
 }
 
 void QuadBatch::Flush() {
@@ -120,8 +127,8 @@ void QuadBatch::Flush() {
     glBindTexture(GL_TEXTURE_2D, texture_);
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(UiVertex)), vertices_.data(),
-                 GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(UiVertex)),
+                 vertices_.data(), GL_STREAM_DRAW);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
     glBindVertexArray(0);
     vertices_.clear();

@@ -2,11 +2,11 @@
 // Flat 2D drawing for the interface: coloured and textured quads and polygons in
 // screen pixels (origin bottom left, y up), batched until the texture or the clip
 // rectangle changes.
+#include <epoxy/gl.h>
+
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <epoxy/gl.h>
 
 #include "engine/math/Vector.h"
 #include "frontend/GlProgram.h"

@@ -112,7 +112,8 @@ bool SceneRenderer::Init(std::string& error) {
 void SceneRenderer::Draw(const eng::RenderList& list, int windowWidth, int windowHeight) {
     float aspect = static_cast<float>(windowWidth) / static_cast<float>(std::max(windowHeight, 1));
     auto hasEffects = [](const eng::Camera* c) {
-        return std::any_of(c->postEffects.begin(), c->postEffects.end(), [](const auto& e) { return e.enabled; });
+        return std::any_of(c->postEffects.begin(), c->postEffects.end(),
+                           [](const auto& e) { return e.enabled; });
     };
     // Copying a picture onto the window costs the software renderer about as much
     // as drawing the scene, so at full scale and without effects the cameras draw
@@ -127,8 +128,10 @@ void SceneRenderer::Draw(const eng::RenderList& list, int windowWidth, int windo
         state_ = Output::OnWindow;
         return;
     }
-    int w = std::max(1, static_cast<int>(std::lround(static_cast<float>(windowWidth) * list.renderScale)));
-    int h = std::max(1, static_cast<int>(std::lround(static_cast<float>(windowHeight) * list.renderScale)));
+    int w = std::max(
+        1, static_cast<int>(std::lround(static_cast<float>(windowWidth) * list.renderScale)));
+    int h = std::max(
+        1, static_cast<int>(std::lround(static_cast<float>(windowHeight) * list.renderScale)));
     if (!target_.Ensure(w, h)) return;
     target_.BindCurrent();
     ClearUnlessTheFirstCameraDoes(list);
@@ -143,7 +146,8 @@ void SceneRenderer::Draw(const eng::RenderList& list, int windowWidth, int windo
 }
 
 void SceneRenderer::ClearUnlessTheFirstCameraDoes(const eng::RenderList& list) {
-    if (!list.cameras.empty() && list.cameras.front()->clearFlags == eng::CameraClear::SolidColor) return;
+    if (!list.cameras.empty() && list.cameras.front()->clearFlags == eng::CameraClear::SolidColor)
+        return;
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
@@ -172,7 +176,8 @@ void SceneRenderer::DrawCamera(const eng::RenderList& list, const eng::Camera& c
     eng::Vector3 ld = list.light.direction.Normalized();
     glUniform3f(lit_.Uniform("uLightDir"), ld.x, ld.y, ld.z);
     float li = list.light.intensity;
-    glUniform3f(lit_.Uniform("uLight"), list.light.color.r * li, list.light.color.g * li, list.light.color.b * li);
+    glUniform3f(lit_.Uniform("uLight"), list.light.color.r * li, list.light.color.g * li,
+                list.light.color.b * li);
     glUniform3f(lit_.Uniform("uAmbient"), list.ambient.r, list.ambient.g, list.ambient.b);
     glUniform3f(lit_.Uniform("uEye"), eye.x, eye.y, eye.z);
     glUniform3f(lit_.Uniform("uFogColor"), list.fogColor.r, list.fogColor.g, list.fogColor.b);
@@ -223,7 +228,8 @@ void SceneRenderer::SortForDrawing(const eng::RenderList& list, const eng::Camer
     });
 }
 
-void SceneRenderer::DrawShadows(const eng::RenderList& list, const eng::Camera& cam, const float* viewProj) {
+void SceneRenderer::DrawShadows(const eng::RenderList& list, const eng::Camera& cam,
+                                const float* viewProj) {
     if (list.shadows.empty()) return;
     shadow_.Use();
     glUniformMatrix4fv(shadow_.Uniform("uViewProj"), 1, GL_FALSE, viewProj);

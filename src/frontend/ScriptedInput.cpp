@@ -1,9 +1,9 @@
 #include "frontend/ScriptedInput.h"
 
+#include <SDL.h>
+
 #include <charconv>
 #include <cstdio>
-
-#include <SDL.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -15,7 +15,8 @@ bool ScriptedInput::Add(Kind kind, const std::string& spec, std::string& error) 
     size_t at = spec.rfind('@');
     int frame = -1;
     if (at == std::string::npos || at == 0 ||
-        std::from_chars(spec.data() + at + 1, spec.data() + spec.size(), frame).ptr != spec.data() + spec.size() ||
+        std::from_chars(spec.data() + at + 1, spec.data() + spec.size(), frame).ptr !=
+            spec.data() + spec.size() ||
         frame < 1) {
         error = "'" + spec + "' is not WHAT@FRAME with a frame number of at least 1";
         return false;
@@ -65,13 +66,15 @@ void ScriptedInput::Push(int frame, const Window& window) {
         eng::GameObject* go = eng::GameObject::Find(s.target);
         int node = ui && go ? ui->Layout().IndexOf(*go) : -1;
         if (node < 0) {
-            std::fprintf(stderr, "colakick: cannot press '%s' on frame %d: it is not on the screen\n", s.target.c_str(),
-                         frame);
+            std::fprintf(stderr,
+                         "colakick: cannot press '%s' on frame %d: it is not on the screen\n",
+                         s.target.c_str(), frame);
             ++failures_;
             continue;
         }
         // The centre of its rectangle.
-        eng::Vector2 at = window.WindowFromPixels(ui->Layout().nodes()[static_cast<size_t>(node)].screenRect.center());
+        eng::Vector2 at = window.WindowFromPixels(
+            ui->Layout().nodes()[static_cast<size_t>(node)].screenRect.center());
         PushButton(window, at, true);
         if (s.kind == Kind::Click) releases_.push_back({frame + 1, at});
     }

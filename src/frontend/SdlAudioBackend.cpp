@@ -1,10 +1,10 @@
 #include "frontend/SdlAudioBackend.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-
-#include <SDL.h>
 
 #include "engine/core/Log.h"
 
@@ -54,7 +54,8 @@ const SdlAudioBackend::Pcm* SdlAudioBackend::Decode(const eng::AudioClip& clip) 
     if (it != decoded_.end()) return it->second.get();
     std::unique_ptr<Pcm> pcm;
     if (!clip.data().empty()) {
-        SDL_RWops* rw = SDL_RWFromConstMem(clip.data().data(), static_cast<int>(clip.data().size()));
+        SDL_RWops* rw =
+            SDL_RWFromConstMem(clip.data().data(), static_cast<int>(clip.data().size()));
         Mix_Chunk* c = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
         if (c) {
             pcm = std::make_unique<Pcm>();
@@ -105,7 +106,8 @@ void SdlAudioBackend::Sound(Voice& v, float from, bool wholeLoop) {
     v.wholeLoop = wholeLoop;
     v.channel = Mix_PlayChannel(-1, v.chunk, wholeLoop ? -1 : 0);
     if (v.channel < 0) return;  // every channel busy: this one stays silent
-    Mix_Volume(v.channel, static_cast<int>(std::lround(std::clamp(v.volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+    Mix_Volume(v.channel,
+               static_cast<int>(std::lround(std::clamp(v.volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
     if (v.paused) Mix_Pause(v.channel);
 }
 
@@ -136,7 +138,8 @@ void SdlAudioBackend::SetPaused(eng::VoiceId voice, bool paused) {
     auto it = voices_.find(voice);
     if (it == voices_.end()) return;
     it->second.paused = paused;
-    if (it->second.channel >= 0) paused ? Mix_Pause(it->second.channel) : Mix_Resume(it->second.channel);
+    if (it->second.channel >= 0)
+        paused ? Mix_Pause(it->second.channel) : Mix_Resume(it->second.channel);
 }
 
 void SdlAudioBackend::SetVolume(eng::VoiceId voice, float volume) {
@@ -145,7 +148,8 @@ void SdlAudioBackend::SetVolume(eng::VoiceId voice, float volume) {
     if (it == voices_.end()) return;
     it->second.volume = volume;
     if (it->second.channel >= 0)
-        Mix_Volume(it->second.channel, static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+        Mix_Volume(it->second.channel,
+                   static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
 }
 
 void SdlAudioBackend::SetPitch(eng::VoiceId voice, float pitch) {
@@ -162,7 +166,8 @@ void SdlAudioBackend::SetLoop(eng::VoiceId voice, bool loop) {
     if (it == voices_.end()) return;
     it->second.loop = loop;
     // A channel looping the whole clip plays the rest of it once and ends.
-    if (!loop && it->second.wholeLoop && it->second.channel >= 0) Sound(it->second, clock_.Time(voice), false);
+    if (!loop && it->second.wholeLoop && it->second.channel >= 0)
+        Sound(it->second, clock_.Time(voice), false);
 }
 
 void SdlAudioBackend::SetTime(eng::VoiceId voice, float seconds) {
@@ -185,7 +190,8 @@ void SdlAudioBackend::Update(float unscaledDelta) {
             v.delay -= unscaledDelta;
             if (v.delay <= 0) Sound(v, clock_.Time(it->first), false);
         } else if (v.loop && v.chunk && !v.wholeLoop &&
-                   (v.channel < 0 || !Mix_Playing(v.channel) || Mix_GetChunk(v.channel) != v.chunk)) {
+                   (v.channel < 0 || !Mix_Playing(v.channel) ||
+                    Mix_GetChunk(v.channel) != v.chunk)) {
             // The first pass (from a start time) is over: loop the whole clip from here on.
             Sound(v, 0, true);
         }

@@ -3,12 +3,12 @@
 // on a mixer channel. Time, pauses, delays and the ends of clips are kept by the
 // engine's own null backend, so a voice behaves exactly as it does headless; the
 // mixer only makes it audible.
+#include <SDL_mixer.h>
+
 #include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
-
-#include <SDL_mixer.h>
 
 #include "engine/audio/NullAudioBackend.h"
 
@@ -45,9 +45,9 @@ private:
         std::shared_ptr<const eng::AudioClip> clip;
         float volume = 1, pitch = 1;
         bool loop = false, paused = false;
-        float delay = 0;          // seconds until it sounds
-        int channel = -1;         // -1: not sounding
-        bool wholeLoop = false;   // the channel loops the whole clip
+        float delay = 0;              // seconds until it sounds
+        int channel = -1;             // -1: not sounding
+        bool wholeLoop = false;       // the channel loops the whole clip
         std::vector<int16_t> buffer;  // what the channel plays
         Mix_Chunk* chunk = nullptr;
     };

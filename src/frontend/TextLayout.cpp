@@ -12,7 +12,9 @@ struct Char {
     const Glyph* glyph;
 };
 
-bool IsWide(uint32_t cp) { return cp >= 0x2E80; }  // CJK and beyond: a line may break on either side
+bool IsWide(uint32_t cp) {
+    return cp >= 0x2E80;
+}  // CJK and beyond: a line may break on either side
 }  // namespace
 
 std::vector<uint32_t> TextLayout::Decode(const std::string& s) {
@@ -33,11 +35,13 @@ std::vector<uint32_t> TextLayout::Decode(const std::string& s) {
     return out;
 }
 
-std::vector<PlacedGlyph> TextLayout::Lay(GlyphAtlas& font, const std::vector<TextPiece>& pieces, const PixelRect& rect,
-                                         HAlign h, VAlign v, eng::Vector2* end) {
+std::vector<PlacedGlyph> TextLayout::Lay(GlyphAtlas& font, const std::vector<TextPiece>& pieces,
+                                         const PixelRect& rect, HAlign h, VAlign v,
+                                         eng::Vector2* end) {
     std::vector<Char> chars;
     for (const TextPiece& p : pieces)
-        for (uint32_t cp : Decode(p.text)) chars.push_back({cp, p.color, cp == '\n' ? nullptr : &font.Get(cp)});
+        for (uint32_t cp : Decode(p.text))
+            chars.push_back({cp, p.color, cp == '\n' ? nullptr : &font.Get(cp)});
 
     // Greedy lines: [begin, end) of chars each, with their widths. A rectangle
     // without width (not laid out yet) does not wrap.
@@ -56,7 +60,8 @@ std::vector<PlacedGlyph> TextLayout::Lay(GlyphAtlas& font, const std::vector<Tex
         for (; i < chars.size(); ++i) {
             if (chars[i].cp == '\n') break;
             float adv = static_cast<float>(chars[i].glyph->advance);
-            bool canBreakBefore = i > begin && (chars[i].cp == ' ' || IsWide(chars[i].cp) || IsWide(chars[i - 1].cp));
+            bool canBreakBefore =
+                i > begin && (chars[i].cp == ' ' || IsWide(chars[i].cp) || IsWide(chars[i - 1].cp));
             if (canBreakBefore) {
                 lastBreak = i;
                 widthAtBreak = width;
@@ -77,7 +82,8 @@ std::vector<PlacedGlyph> TextLayout::Lay(GlyphAtlas& font, const std::vector<Tex
         bool newline = chars[begin].cp == '\n';
         if (newline || (broke && chars[begin].cp == ' ')) ++begin;  // the break eats it
         if (begin == chars.size()) {
-            if (newline) lines.push_back({begin, begin, 0});  // a final line break opens an empty line
+            if (newline)
+                lines.push_back({begin, begin, 0});  // a final line break opens an empty line
             break;
         }
     }
@@ -92,14 +98,17 @@ std::vector<PlacedGlyph> TextLayout::Lay(GlyphAtlas& font, const std::vector<Tex
     for (size_t n = 0; n < lines.size(); ++n) {
         const Line& l = lines[n];
         baseline = top - static_cast<float>(font.ascent()) - lineH * static_cast<float>(n);
-        penX = h == HAlign::Left ? rect.x : h == HAlign::Right ? rect.x + rect.w - l.width : rect.x + (rect.w - l.width) * 0.5f;
+        penX = h == HAlign::Left    ? rect.x
+               : h == HAlign::Right ? rect.x + rect.w - l.width
+                                    : rect.x + (rect.w - l.width) * 0.5f;
         penX = std::round(penX);
         float lineTop = std::round(baseline + static_cast<float>(font.ascent()));
         for (size_t i = l.begin; i < l.end; ++i) {
             const Glyph* g = chars[i].glyph;
             if (!g) continue;
             if (g->texture)
-                out.push_back({g, penX + static_cast<float>(g->left), lineTop - static_cast<float>(g->height), chars[i].color});
+                out.push_back({g, penX + static_cast<float>(g->left),
+                               lineTop - static_cast<float>(g->height), chars[i].color});
             penX += static_cast<float>(g->advance);
         }
     }

@@ -29,8 +29,9 @@ enum class VAlign { Top, Middle, Bottom };
 class TextLayout {
 public:
     // Lays the pieces out; `end` is where the pen stopped (for a caret), in pixels.
-    static std::vector<PlacedGlyph> Lay(GlyphAtlas& font, const std::vector<TextPiece>& pieces, const PixelRect& rect,
-                                        HAlign h, VAlign v, eng::Vector2* end = nullptr);
+    static std::vector<PlacedGlyph> Lay(GlyphAtlas& font, const std::vector<TextPiece>& pieces,
+                                        const PixelRect& rect, HAlign h, VAlign v,
+                                        eng::Vector2* end = nullptr);
     // Decodes UTF-8; a broken sequence reads as U+FFFD and is skipped past.
     static std::vector<uint32_t> Decode(const std::string& utf8);
 };

@@ -1,10 +1,10 @@
 #include "frontend/TextureCache.h"
 
-#include <algorithm>
-#include <vector>
-
 #include <SDL.h>
 #include <SDL_image.h>
+
+#include <algorithm>
+#include <vector>
 
 #include "engine/core/Log.h"
 
@@ -23,13 +23,16 @@ GLuint Upload(SDL_Surface* s) {
     // Files run top to bottom; textures are read with v up, so flip the rows.
     std::vector<unsigned char> px(static_cast<size_t>(rgba->w) * rgba->h * 4);
     for (int y = 0; y < rgba->h; ++y)
-        std::copy_n(static_cast<const unsigned char*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch,
-                    static_cast<size_t>(rgba->w) * 4, &px[static_cast<size_t>(rgba->h - 1 - y) * rgba->w * 4]);
+        std::copy_n(
+            static_cast<const unsigned char*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch,
+            static_cast<size_t>(rgba->w) * 4,
+            &px[static_cast<size_t>(rgba->h - 1 - y) * rgba->w * 4]);
     GLuint t = 0;
     glGenTextures(1, &t);
     glBindTexture(GL_TEXTURE_2D, t);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, rgba->w, rgba->h, 0, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, rgba->w, rgba->h, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 px.data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);

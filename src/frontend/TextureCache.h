@@ -2,11 +2,11 @@
 // Interface pictures by sprite: assets/sprites/<atlas>/<name>.png (or .bmp), read
 // once. A sprite without a picture file gets no texture, and the interface draws
 // its plain colour instead; that answer is kept too, so the disk is asked once.
+#include <epoxy/gl.h>
+
 #include <filesystem>
 #include <map>
 #include <string>
-
-#include <epoxy/gl.h>
 
 namespace fe {
 
@@ -23,7 +23,8 @@ public:
     ~TextureCache();
 
     // Texture id 0 when there is no picture.
-    const Texture& Sprite(const std::filesystem::path& assetRoot, const std::string& atlas, const std::string& name);
+    const Texture& Sprite(const std::filesystem::path& assetRoot, const std::string& atlas,
+                          const std::string& name);
 
 private:
     std::map<std::string, Texture> textures_;

@@ -1,10 +1,10 @@
 #include "frontend/UiRenderer.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <cmath>
 #include <unordered_set>
-
-#include <SDL.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -32,7 +32,9 @@ std::optional<PixelRect> Intersect(const std::optional<PixelRect>& a, const Pixe
     return PixelRect{x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
-eng::Color Times(eng::Color c, float rgb, float a) { return {c.r * rgb, c.g * rgb, c.b * rgb, c.a * a}; }
+eng::Color Times(eng::Color c, float rgb, float a) {
+    return {c.r * rgb, c.g * rgb, c.b * rgb, c.a * a};
+}
 
 HAlign HOf(eng::TextAnchor a) {
     int i = static_cast<int>(a) % 3;
@@ -63,12 +65,15 @@ bool UiRenderer::Init(const std::string& fontPath, std::string& error) {
     return true;
 }
 
-void UiRenderer::Rect(const PixelRect& r, eng::Color c, GLuint texture, PixelRect uv) {
+void UiRenderer::AddQuad(const PixelRect& r, eng::Color c, GLuint texture, PixelRect uv) {
     if (r.w <= 0 || r.h <= 0) return;
     if (meshes_.empty() || meshes_.back().texture != texture) meshes_.push_back({texture, {}});
-    auto v = [&](float x, float y, float u, float w) { return eng::UiVertex{{x, y}, c, {u, w}, {}}; };
+    auto v = [&](float x, float y, float u, float w) {
+        return eng::UiVertex{{x, y}, c, {u, w}, {}};
+    };
     eng::UiVertex a = v(r.x, r.y, uv.x, uv.y), b = v(r.x + r.w, r.y, uv.x + uv.w, uv.y);
-    eng::UiVertex d = v(r.x + r.w, r.y + r.h, uv.x + uv.w, uv.y + uv.h), e = v(r.x, r.y + r.h, uv.x, uv.y + uv.h);
+    eng::UiVertex d = v(r.x + r.w, r.y + r.h, uv.x + uv.w, uv.y + uv.h),
+                  e = v(r.x, r.y + r.h, uv.x, uv.y + uv.h);
     meshes_.back().verts.insert(meshes_.back().verts.end(), {a, b, d, a, d, e});
 }
 
@@ -79,7 +84,10 @@ void UiRenderer::ImageMesh(const eng::UiNode& n, const eng::Image& img, eng::Col
     if (const eng::Sprite* s = img.activeSprite()) {
         const Texture& t = textures_.Sprite(root, s->atlas, s->name);
         tex = t.id;
-        eng::Vector2 size = s->size.x > 0 && s->size.y > 0 ? s->size : eng::Vector2(static_cast<float>(t.width), static_cast<float>(t.height));
+        eng::Vector2 size =
+            s->size.x > 0 && s->size.y > 0
+                ? s->size
+                : eng::Vector2(static_cast<float>(t.width), static_cast<float>(t.height));
         if (img.preserveAspect() && size.x > 0 && size.y > 0) {
             float k = std::min(r.w / size.x, r.h / size.y);
             float w = size.x * k, h = size.y * k;
@@ -87,19 +95,23 @@ void UiRenderer::ImageMesh(const eng::UiNode& n, const eng::Image& img, eng::Col
         }
     }
     if (img.type() != eng::Image::Type::Filled) {
-        Rect(r, c, tex);
+        AddQuad(r, c, tex);
         return;
     }
     float f = std::clamp(img.fillAmount(), 0.0f, 1.0f);
     switch (img.fillMethod()) {
-        case eng::Image::FillMethod::Horizontal: Rect({r.x, r.y, r.w * f, r.h}, c, tex, {0, 0, f, 1}); break;
-        case eng::Image::FillMethod::Vertical: Rect({r.x, r.y, r.w, r.h * f}, c, tex, {0, 0, 1, f}); break;
+        case eng::Image::FillMethod::Horizontal:
+            AddQuad({r.x, r.y, r.w * f, r.h}, c, tex, {0, 0, f, 1});
+            break;
+        case eng::Image::FillMethod::Vertical:
+            AddQuad({r.x, r.y, r.w, r.h * f}, c, tex, {0, 0, 1, f});
+            break;
         case eng::Image::FillMethod::Radial: {
             if (f <= 0) break;
             // A fan from the centre, clockwise from straight up, through the corners on the way.
             std::vector<float> angles{0};
-            for (float corner : {std::atan2(r.w, r.h), kPi - std::atan2(r.w, r.h), kPi + std::atan2(r.w, r.h),
-                                 2 * kPi - std::atan2(r.w, r.h)})
+            for (float corner : {std::atan2(r.w, r.h), kPi - std::atan2(r.w, r.h),
+                                 kPi + std::atan2(r.w, r.h), 2 * kPi - std::atan2(r.w, r.h)})
                 if (corner < f * 2 * kPi) angles.push_back(corner);
             angles.push_back(f * 2 * kPi);
             auto vert = [&](eng::Vector2 p) {
@@ -108,8 +120,9 @@ void UiRenderer::ImageMesh(const eng::UiNode& n, const eng::Image& img, eng::Col
             if (meshes_.empty() || meshes_.back().texture != tex) meshes_.push_back({tex, {}});
             eng::UiVertex centre = vert({r.x + r.w * 0.5f, r.y + r.h * 0.5f});
             for (size_t i = 0; i + 1 < angles.size(); ++i)
-                meshes_.back().verts.insert(meshes_.back().verts.end(),
-                                            {centre, vert(EdgePoint(r, angles[i])), vert(EdgePoint(r, angles[i + 1]))});
+                meshes_.back().verts.insert(
+                    meshes_.back().verts.end(),
+                    {centre, vert(EdgePoint(r, angles[i])), vert(EdgePoint(r, angles[i + 1]))});
             break;
         }
     }
@@ -126,14 +139,17 @@ void UiRenderer::TextMesh(const eng::UiNode& n, const eng::Text& text, eng::Colo
     }
     PixelRect r = ToPixels(n.screenRect);
     eng::Vector2 end;
-    for (const PlacedGlyph& g : TextLayout::Lay(font, pieces, r, HOf(text.alignment()), VOf(text.alignment()), &end))
-        Rect({g.x, g.y, static_cast<float>(g.glyph->width), static_cast<float>(g.glyph->height)}, g.color,
-             g.glyph->texture, {g.glyph->u0, g.glyph->v0, g.glyph->u1 - g.glyph->u0, g.glyph->v1 - g.glyph->v0});
+    for (const PlacedGlyph& g :
+         TextLayout::Lay(font, pieces, r, HOf(text.alignment()), VOf(text.alignment()), &end))
+        AddQuad({g.x, g.y, static_cast<float>(g.glyph->width), static_cast<float>(g.glyph->height)},
+                g.color, g.glyph->texture,
+                {g.glyph->u0, g.glyph->v0, g.glyph->u1 - g.glyph->u0, g.glyph->v1 - g.glyph->v0});
     // The caret of a focused field blinks twice a second after its text.
     if (caret && (SDL_GetTicks() / 500) % 2 == 0) {
         float h = static_cast<float>(font.lineHeight()) * 0.9f;
-        Rect({end.x + 1, end.y - static_cast<float>(font.lineHeight() - font.ascent()), std::max(1.0f, px / 12.0f), h},
-             {c.r, c.g, c.b, c.a});
+        AddQuad({end.x + 1, end.y - static_cast<float>(font.lineHeight() - font.ascent()),
+                 std::max(1.0f, px / 12.0f), h},
+                {c.r, c.g, c.b, c.a});
     }
 }
 
@@ -149,19 +165,23 @@ void UiRenderer::WidgetMesh(const eng::UiNode& n, eng::Color tint) {
         float thick = (horizontal ? r.h : r.w) * 0.35f;
         PixelRect track = horizontal ? PixelRect{r.x, r.y + (r.h - thick) * 0.5f, r.w, thick}
                                      : PixelRect{r.x + (r.w - thick) * 0.5f, r.y, thick, r.h};
-        Rect(track, Times({0.15f, 0.15f, 0.2f, 0.6f}, 1, tint.a));
+        AddQuad(track, Times({0.15f, 0.15f, 0.2f, 0.6f}, 1, tint.a));
         float len = (horizontal ? r.w : r.h) * t;
-        PixelRect fill = horizontal ? PixelRect{reversed ? r.x + r.w - len : r.x, track.y, len, thick}
-                                    : PixelRect{track.x, reversed ? r.y + r.h - len : r.y, thick, len};
-        Rect(fill, Times({1.0f, 0.72f, 0.2f, 1}, tint.r, tint.a));
+        PixelRect fill = horizontal
+                             ? PixelRect{reversed ? r.x + r.w - len : r.x, track.y, len, thick}
+                             : PixelRect{track.x, reversed ? r.y + r.h - len : r.y, thick, len};
+        AddQuad(fill, Times({1.0f, 0.72f, 0.2f, 1}, tint.r, tint.a));
         float knob = horizontal ? r.h : r.w;
-        float at = horizontal ? (reversed ? r.x + r.w - len : r.x + len) : (reversed ? r.y + r.h - len : r.y + len);
-        PixelRect k = horizontal ? PixelRect{at - knob * 0.5f, r.y, knob, knob} : PixelRect{r.x, at - knob * 0.5f, knob, knob};
-        Rect(k, Times({1, 1, 1, 1}, tint.r, tint.a));
+        float at = horizontal ? (reversed ? r.x + r.w - len : r.x + len)
+                              : (reversed ? r.y + r.h - len : r.y + len);
+        PixelRect k = horizontal ? PixelRect{at - knob * 0.5f, r.y, knob, knob}
+                                 : PixelRect{r.x, at - knob * 0.5f, knob, knob};
+        AddQuad(k, Times({1, 1, 1, 1}, tint.r, tint.a));
     } else if (auto* tg = n.object->GetComponent<eng::Toggle>(); tg && tg->isOn()) {
         // The check: a square in the middle of the toggle's box.
         float side = std::min(r.w, r.h) * 0.5f;
-        Rect({r.x + (r.w - side) * 0.5f, r.y + (r.h - side) * 0.5f, side, side}, Times({0.2f, 0.7f, 0.3f, 1}, tint.r, tint.a));
+        AddQuad({r.x + (r.w - side) * 0.5f, r.y + (r.h - side) * 0.5f, side, side},
+                Times({0.2f, 0.7f, 0.3f, 1}, tint.r, tint.a));
     }
 }
 
@@ -174,13 +194,15 @@ void UiRenderer::Submit(const eng::UiNode& n) {
         std::vector<UiVertex> out;
         out.reserve(m.verts.size());
         for (const eng::UiVertex& v : m.verts)
-            out.push_back({v.position.x, v.position.y, v.uv0.x, v.uv0.y, v.color.r, v.color.g, v.color.b, v.color.a});
+            out.push_back({v.position.x, v.position.y, v.uv0.x, v.uv0.y, v.color.r, v.color.g,
+                           v.color.b, v.color.a});
         batch_.Triangles(out, m.texture);
     }
     meshes_.clear();
 }
 
-void UiRenderer::Draw(eng::UiEventSystem& ui, const std::filesystem::path& root, int width, int height) {
+void UiRenderer::Draw(eng::UiEventSystem& ui, const std::filesystem::path& root, int width,
+                      int height) {
     const auto& nodes = ui.Layout().nodes();
     if (nodes.empty()) return;
     // Scroll views clip what lies inside their viewports.
@@ -189,14 +211,16 @@ void UiRenderer::Draw(eng::UiEventSystem& ui, const std::filesystem::path& root,
     for (const eng::UiNode& n : nodes) {
         if (auto* s = n.object->GetComponent<eng::ScrollRect>(); s && s->isActiveAndEnabled())
             if (eng::RectTransform* vp = s->viewport()) viewports.insert(&vp->gameObject());
-        if (auto* f = n.object->GetComponent<eng::InputField>(); f && f->isFocused() && f->textComponent())
+        if (auto* f = n.object->GetComponent<eng::InputField>();
+            f && f->isFocused() && f->textComponent())
             caretTexts.insert(&f->textComponent()->gameObject());
     }
     clips_.assign(nodes.size(), std::nullopt);
     batch_.Begin(width, height);
     for (size_t i = 0; i < nodes.size(); ++i) {
         const eng::UiNode& n = nodes[i];
-        std::optional<PixelRect> clip = n.parent >= 0 ? clips_[static_cast<size_t>(n.parent)] : std::nullopt;
+        std::optional<PixelRect> clip =
+            n.parent >= 0 ? clips_[static_cast<size_t>(n.parent)] : std::nullopt;
         if (viewports.count(n.object)) clip = Intersect(clip, ToPixels(n.screenRect));
         clips_[i] = clip;
         if (clip && (clip->w <= 0 || clip->h <= 0)) continue;
@@ -219,7 +243,7 @@ void UiRenderer::Draw(eng::UiEventSystem& ui, const std::filesystem::path& root,
             else if (auto* txt = dynamic_cast<const eng::Text*>(n.graphic))
                 TextMesh(n, *txt, c, caretTexts.count(n.object) > 0);
             else if (n.graphic->color().a > 0)
-                Rect(ToPixels(n.screenRect), c);
+                AddQuad(ToPixels(n.screenRect), c);
         }
         WidgetMesh(n, tint);
         if (meshes_.empty()) continue;

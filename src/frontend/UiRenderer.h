@@ -26,24 +26,26 @@ class UiRenderer {
 public:
     // A missing font is reported and leaves texts undrawn; everything else still draws.
     bool Init(const std::string& fontPath, std::string& error);
-    void Draw(eng::UiEventSystem& ui, const std::filesystem::path& assetRoot, int width, int height);
+    void Draw(eng::UiEventSystem& ui, const std::filesystem::path& assetRoot, int width,
+              int height);
 
 private:
     struct Mesh {
         GLuint texture = 0;
         std::vector<eng::UiVertex> verts;  // triangles
     };
-    void ImageMesh(const eng::UiNode& n, const eng::Image& img, eng::Color c, const std::filesystem::path& root);
+    void ImageMesh(const eng::UiNode& n, const eng::Image& img, eng::Color c,
+                   const std::filesystem::path& root);
     void TextMesh(const eng::UiNode& n, const eng::Text& text, eng::Color c, bool caret);
     void WidgetMesh(const eng::UiNode& n, eng::Color tint);
-    void Rect(const PixelRect& r, eng::Color c, GLuint texture = 0, PixelRect uv = {0, 0, 1, 1});
+    void AddQuad(const PixelRect& r, eng::Color c, GLuint texture = 0, PixelRect uv = {0, 0, 1, 1});
     void Submit(const eng::UiNode& n);
 
     QuadBatch batch_;
     FontLibrary fonts_;
     bool hasFont_ = false;
     TextureCache textures_;
-    std::vector<Mesh> meshes_;  // of the node being drawn, one per texture
+    std::vector<Mesh> meshes_;                     // of the node being drawn, one per texture
     std::vector<std::optional<PixelRect>> clips_;  // per node of the list
 };
 

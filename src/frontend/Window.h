@@ -1,8 +1,8 @@
 #pragma once
 // The game window with its OpenGL 3.3 core context.
-#include <string>
-
 #include <SDL.h>
+
+#include <string>
 
 #include "engine/math/Vector.h"
 

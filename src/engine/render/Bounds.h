@@ -31,7 +31,8 @@ struct Bounds {
         Bounds out;
         if (empty) return out;
         for (int i = 0; i < 8; ++i)
-            out.Encapsulate(m.MultiplyPoint({i & 1 ? max.x : min.x, i & 2 ? max.y : min.y, i & 4 ? max.z : min.z}));
+            out.Encapsulate(m.MultiplyPoint(
+                {i & 1 ? max.x : min.x, i & 2 ? max.y : min.y, i & 4 ? max.z : min.z}));
         return out;
     }
 };

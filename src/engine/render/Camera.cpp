@@ -25,7 +25,9 @@ const PostEffect* Camera::FindEffect(PostEffectKind kind) const {
 
 bool Camera::DrawsLayer(int layer) const { return (cullingMask & Layers::Mask(layer)) != 0; }
 
-Matrix4 Camera::viewMatrix() const { return Matrix4::View(transform().position(), transform().rotation()); }
+Matrix4 Camera::viewMatrix() const {
+    return Matrix4::View(transform().position(), transform().rotation());
+}
 
 Matrix4 Camera::projectionMatrix(float aspect) const {
     if (!(aspect > 0)) aspect = 1;
@@ -58,7 +60,8 @@ std::vector<Camera*> Camera::AllByDepth() {
                 if (c->isActiveAndEnabled()) out.push_back(c);
         },
         false);
-    std::stable_sort(out.begin(), out.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    std::stable_sort(out.begin(), out.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     return out;
 }
 

@@ -1,9 +1,8 @@
 #pragma once
 // A view of the scene. Every enabled camera on an active object draws, lowest
 // depth first, so a camera of higher depth draws over the ones below it.
-#include <vector>
-
 #include <nlohmann/json_fwd.hpp>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/math/Vector.h"

@@ -23,7 +23,9 @@ struct MeshData {
         bounds.Encapsulate(p);
         return static_cast<uint32_t>(positions.size() - 1);
     }
-    void AddTriangle(uint32_t a, uint32_t b, uint32_t c) { indices.insert(indices.end(), {a, b, c}); }
+    void AddTriangle(uint32_t a, uint32_t b, uint32_t c) {
+        indices.insert(indices.end(), {a, b, c});
+    }
 };
 
 }  // namespace eng

@@ -20,7 +20,8 @@ bool ParseCorner(const std::string& word, long& pos, long& normal) {
         pos = std::stol(word.substr(0, s1));
         if (s1 == std::string::npos) return true;
         size_t s2 = word.find('/', s1 + 1);
-        if (s2 != std::string::npos && s2 + 1 < word.size()) normal = std::stol(word.substr(s2 + 1));
+        if (s2 != std::string::npos && s2 + 1 < word.size())
+            normal = std::stol(word.substr(s2 + 1));
     } catch (const std::exception&) {
         return false;
     }
@@ -116,7 +117,8 @@ bool MeshLibrary::ParseObj(const std::string& text, MeshData& out, std::string& 
                 uint32_t idx[3];
                 const std::pair<size_t, long>* tri[3] = {&corners[0], &corners[k], &corners[k + 1]};
                 for (int t = 0; t < 3; ++t) {
-                    Vector3 n = tri[t]->second >= 0 ? normals[static_cast<size_t>(tri[t]->second)] : flat;
+                    Vector3 n =
+                        tri[t]->second >= 0 ? normals[static_cast<size_t>(tri[t]->second)] : flat;
                     idx[t] = out.AddVertex(positions[tri[t]->first], n);
                 }
                 out.AddTriangle(idx[0], idx[1], idx[2]);

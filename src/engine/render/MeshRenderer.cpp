@@ -19,7 +19,8 @@ void MeshRenderer::Load(const nlohmann::json& data, LoadContext& ctx) {
     } else if (!mesh.empty()) {
         primitive = PrimitiveKind::None;
     }
-    if (primitive == PrimitiveKind::None && mesh.empty()) ctx.Error("MeshRenderer: neither a primitive nor a mesh");
+    if (primitive == PrimitiveKind::None && mesh.empty())
+        ctx.Error("MeshRenderer: neither a primitive nor a mesh");
     color = Colour(data, "color", color);
     castShadows = Bool(data, "castShadows", castShadows);
     outlineColor = Colour(data, "outlineColor", outlineColor);

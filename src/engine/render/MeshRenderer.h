@@ -1,9 +1,8 @@
 #pragma once
 // Draws a built-in shape or a mesh asset at its object's transform, in one flat
 // colour with simple toon lighting and an optional outline.
-#include <string>
-
 #include <nlohmann/json_fwd.hpp>
+#include <string>
 
 #include "engine/core/Component.h"
 #include "engine/math/Vector.h"

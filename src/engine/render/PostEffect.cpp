@@ -7,10 +7,13 @@ namespace eng {
 
 float PostEffect::DefaultAmount(PostEffectKind kind) {
     switch (kind) {
-        case PostEffectKind::RgbSplit: return 8;
-        case PostEffectKind::Sharpen: return 0.5f;
+        case PostEffectKind::RgbSplit:
+            return 8;
+        case PostEffectKind::Sharpen:
+            return 0.5f;
         case PostEffectKind::Greyscale:
-        case PostEffectKind::Invert: break;
+        case PostEffectKind::Invert:
+            break;
     }
     return 1;
 }
@@ -18,7 +21,8 @@ float PostEffect::DefaultAmount(PostEffectKind kind) {
 std::optional<PostEffectKind> PostEffectFromName(std::string_view name) {
     std::string n;
     for (char c : name)
-        if (c != ' ' && c != '_') n += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (c != ' ' && c != '_')
+            n += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     if (n == "greyscale" || n == "grayscale") return PostEffectKind::Greyscale;
     if (n == "invert" || n == "negative") return PostEffectKind::Invert;
     if (n == "rgbsplit") return PostEffectKind::RgbSplit;
@@ -28,10 +32,14 @@ std::optional<PostEffectKind> PostEffectFromName(std::string_view name) {
 
 std::string_view PostEffectName(PostEffectKind kind) {
     switch (kind) {
-        case PostEffectKind::Greyscale: return "Greyscale";
-        case PostEffectKind::Invert: return "Invert";
-        case PostEffectKind::RgbSplit: return "RgbSplit";
-        case PostEffectKind::Sharpen: return "Sharpen";
+        case PostEffectKind::Greyscale:
+            return "Greyscale";
+        case PostEffectKind::Invert:
+            return "Invert";
+        case PostEffectKind::RgbSplit:
+            return "RgbSplit";
+        case PostEffectKind::Sharpen:
+            return "Sharpen";
     }
     return "";
 }

@@ -13,7 +13,8 @@ namespace {
 constexpr float kPi = 3.14159265358979f;
 
 void AddQuad(MeshData& m, Vector3 a, Vector3 b, Vector3 c, Vector3 d, Vector3 n) {
-    uint32_t i0 = m.AddVertex(a, n), i1 = m.AddVertex(b, n), i2 = m.AddVertex(c, n), i3 = m.AddVertex(d, n);
+    uint32_t i0 = m.AddVertex(a, n), i1 = m.AddVertex(b, n), i2 = m.AddVertex(c, n),
+             i3 = m.AddVertex(d, n);
     m.AddTriangle(i0, i1, i2);
     m.AddTriangle(i0, i2, i3);
 }
@@ -51,7 +52,8 @@ void Revolve(MeshData& m, const std::vector<Ring>& rings, int segments) {
         for (int s = 0; s <= segments; ++s) {
             float a = 2 * kPi * static_cast<float>(s) / static_cast<float>(segments);
             float cx = std::cos(a), sz = std::sin(a);
-            m.AddVertex({r.radius * cx, r.y, r.radius * sz}, Vector3{r.nr * cx, r.ny, r.nr * sz}.Normalized());
+            m.AddVertex({r.radius * cx, r.y, r.radius * sz},
+                        Vector3{r.nr * cx, r.ny, r.nr * sz}.Normalized());
         }
     uint32_t row = static_cast<uint32_t>(segments + 1);
     for (uint32_t i = 0; i + 1 < rings.size(); ++i)
@@ -85,7 +87,8 @@ std::vector<Ring> Hemisphere(float centreY, float radius, int steps, bool top) {
     for (int i = 0; i <= steps; ++i) {
         float t = static_cast<float>(i) / static_cast<float>(steps);
         float phi = top ? t * kPi * 0.5f : -kPi * 0.5f + t * kPi * 0.5f;
-        rings.push_back({centreY + radius * std::sin(phi), radius * std::cos(phi), std::sin(phi), std::cos(phi)});
+        rings.push_back({centreY + radius * std::sin(phi), radius * std::cos(phi), std::sin(phi),
+                         std::cos(phi)});
     }
     return rings;
 }
@@ -107,13 +110,20 @@ std::optional<PrimitiveKind> PrimitiveFromName(std::string_view name) {
 
 std::string_view PrimitiveName(PrimitiveKind kind) {
     switch (kind) {
-        case PrimitiveKind::Box: return "Box";
-        case PrimitiveKind::Sphere: return "Sphere";
-        case PrimitiveKind::Capsule: return "Capsule";
-        case PrimitiveKind::Cylinder: return "Cylinder";
-        case PrimitiveKind::Plane: return "Plane";
-        case PrimitiveKind::Quad: return "Quad";
-        case PrimitiveKind::None: break;
+        case PrimitiveKind::Box:
+            return "Box";
+        case PrimitiveKind::Sphere:
+            return "Sphere";
+        case PrimitiveKind::Capsule:
+            return "Capsule";
+        case PrimitiveKind::Cylinder:
+            return "Cylinder";
+        case PrimitiveKind::Plane:
+            return "Plane";
+        case PrimitiveKind::Quad:
+            return "Quad";
+        case PrimitiveKind::None:
+            break;
     }
     return "None";
 }
@@ -122,7 +132,9 @@ MeshData PrimitiveMesh::Build(PrimitiveKind kind, int segments) {
     segments = std::max(segments, 3);
     MeshData m;
     switch (kind) {
-        case PrimitiveKind::Box: BuildBox(m); break;
+        case PrimitiveKind::Box:
+            BuildBox(m);
+            break;
         case PrimitiveKind::Sphere: {
             auto rings = Hemisphere(0, 0.5f, segments / 2, false);
             auto top = Hemisphere(0, 0.5f, segments / 2, true);
@@ -146,9 +158,11 @@ MeshData PrimitiveMesh::Build(PrimitiveKind kind, int segments) {
             AddQuad(m, {-5, 0, -5}, {-5, 0, 5}, {5, 0, 5}, {5, 0, -5}, Vector3::Up());
             break;
         case PrimitiveKind::Quad:
-            AddQuad(m, {-0.5f, -0.5f, 0}, {-0.5f, 0.5f, 0}, {0.5f, 0.5f, 0}, {0.5f, -0.5f, 0}, Vector3::Back());
+            AddQuad(m, {-0.5f, -0.5f, 0}, {-0.5f, 0.5f, 0}, {0.5f, 0.5f, 0}, {0.5f, -0.5f, 0},
+                    Vector3::Back());
             break;
-        case PrimitiveKind::None: break;
+        case PrimitiveKind::None:
+            break;
     }
     return m;
 }

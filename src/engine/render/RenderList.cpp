@@ -75,15 +75,18 @@ void RenderList::Gather(MeshLibrary& meshes, const std::filesystem::path& assetR
     for (const Caster& c : casters) {
         const Bounds& b = items[c.item].worldBounds;
         Vector3 s = b.size();
-        // A little wider than the footprint, so that it shows around a caster that rests on the floor.
-        PlaceShadow({b.center().x, b.min.y, b.center().z}, std::max(s.x, s.z) * 0.6f, 0.45f, 10, items[c.item].layer,
-                    c.item);
+        // A little wider than the footprint, so that it shows around a caster that rests on the
+        // floor.
+        PlaceShadow({b.center().x, b.min.y, b.center().z}, std::max(s.x, s.z) * 0.6f, 0.45f, 10,
+                    items[c.item].layer, c.item);
     }
     for (const BlobShadow* b : blobs)
-        PlaceShadow(b->transform().position(), b->radius, b->opacity, b->maxDistance, b->gameObject().layer(), kNone);
+        PlaceShadow(b->transform().position(), b->radius, b->opacity, b->maxDistance,
+                    b->gameObject().layer(), kNone);
 }
 
-void RenderList::PlaceShadow(Vector3 bottom, float radius, float opacity, float maxDistance, int layer, size_t self) {
+void RenderList::PlaceShadow(Vector3 bottom, float radius, float opacity, float maxDistance,
+                             int layer, size_t self) {
     // The highest top surface under the caster's footprint centre, not above its bottom.
     float best = -1e30f;
     for (size_t i = 0; i < items.size(); ++i) {
@@ -96,8 +99,10 @@ void RenderList::PlaceShadow(Vector3 bottom, float radius, float opacity, float 
     if (best <= -1e29f || !(maxDistance > 0) || height > maxDistance || radius <= 0) return;
     // Fades and grows slightly as the caster rises.
     float fade = 1 - height / maxDistance;
-    shadows.push_back({{bottom.x, best + kLift, bottom.z}, radius * (1 + 0.3f * height / maxDistance),
-                       std::clamp(opacity, 0.0f, 1.0f) * fade, layer});
+    shadows.push_back({{bottom.x, best + kLift, bottom.z},
+                       radius * (1 + 0.3f * height / maxDistance),
+                       std::clamp(opacity, 0.0f, 1.0f) * fade,
+                       layer});
 }
 
 }  // namespace eng

@@ -55,7 +55,8 @@ public:
     void Gather(MeshLibrary& meshes, const std::filesystem::path& assetRoot);
 
 private:
-    void PlaceShadow(Vector3 bottom, float radius, float opacity, float maxDistance, int layer, size_t self);
+    void PlaceShadow(Vector3 bottom, float radius, float opacity, float maxDistance, int layer,
+                     size_t self);
 };
 
 }  // namespace eng

@@ -1,20 +1,21 @@
 // Checks a screenshot for tests: that it is not blank, and that given colours
 // cover at least given shares of it.
 //
-//   shot_check FILE [--expect RRGGBB:PERCENT[:TOLERANCE]]... [--absent RRGGBB[:TOLERANCE]]... [--print]
+//   shot_check FILE [--expect RRGGBB:PERCENT[:TOLERANCE]]... [--absent RRGGBB[:TOLERANCE]]...
+//   [--print]
 //
 // A pixel matches a colour when every channel is within TOLERANCE (default 40) of
 // it. An absent colour may cover at most 0.01% of the picture. --print lists the
 // most common colours, to help write the expectations.
+#include <SDL.h>
+#include <SDL_image.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
-
-#include <SDL.h>
-#include <SDL_image.h>
 
 namespace {
 struct Expect {
@@ -31,18 +32,25 @@ bool ParseExpect(const std::string& s, bool absent, Expect& e) {
     unsigned rgb = 0;
     double pct = kAbsentShare;
     int tol = 40;
-    int n = absent ? std::sscanf(s.c_str(), "%6x:%d", &rgb, &tol) : std::sscanf(s.c_str(), "%6x:%lf:%d", &rgb, &pct, &tol);
+    int n = absent ? std::sscanf(s.c_str(), "%6x:%d", &rgb, &tol)
+                   : std::sscanf(s.c_str(), "%6x:%lf:%d", &rgb, &pct, &tol);
     if (n < (absent ? 1 : 2) || s.size() < 6 || pct < 0 || pct > 100 || tol < 0) return false;
-    e = {static_cast<int>(rgb >> 16 & 255), static_cast<int>(rgb >> 8 & 255), static_cast<int>(rgb & 255), pct, tol,
-         absent, s};
+    e = {static_cast<int>(rgb >> 16 & 255),
+         static_cast<int>(rgb >> 8 & 255),
+         static_cast<int>(rgb & 255),
+         pct,
+         tol,
+         absent,
+         s};
     return true;
 }
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: shot_check FILE [--expect RRGGBB:PERCENT[:TOLERANCE]]... "
-                             "[--absent RRGGBB[:TOLERANCE]]... [--print]\n");
+        std::fprintf(stderr,
+                     "usage: shot_check FILE [--expect RRGGBB:PERCENT[:TOLERANCE]]... "
+                     "[--absent RRGGBB[:TOLERANCE]]... [--print]\n");
         return 2;
     }
     std::vector<Expect> expects;
@@ -52,7 +60,8 @@ int main(int argc, char** argv) {
         Expect e;
         if (a == "--print") {
             print = true;
-        } else if ((a == "--expect" || a == "--absent") && i + 1 < argc && ParseExpect(argv[i + 1], a == "--absent", e)) {
+        } else if ((a == "--expect" || a == "--absent") && i + 1 < argc &&
+                   ParseExpect(argv[i + 1], a == "--absent", e)) {
             expects.push_back(e);
             ++i;
         } else {
@@ -73,9 +82,11 @@ int main(int argc, char** argv) {
     }
     const long total = static_cast<long>(s->w) * s->h;
     std::vector<long> hits(expects.size(), 0);
-    std::map<unsigned, long> coarse;  // colours to 4 bits a channel, for the blank check and --print
+    std::map<unsigned, long>
+        coarse;  // colours to 4 bits a channel, for the blank check and --print
     for (int y = 0; y < s->h; ++y) {
-        const auto* row = static_cast<const unsigned char*>(s->pixels) + static_cast<size_t>(y) * s->pitch;
+        const auto* row =
+            static_cast<const unsigned char*>(s->pixels) + static_cast<size_t>(y) * s->pitch;
         for (int x = 0; x < s->w; ++x) {
             int r = row[x * 4], g = row[x * 4 + 1], b = row[x * 4 + 2];
             ++coarse[static_cast<unsigned>((r >> 4) << 8 | (g >> 4) << 4 | (b >> 4))];
@@ -94,7 +105,8 @@ int main(int argc, char** argv) {
         for (auto [c, n] : coarse) top.emplace_back(n, c);
         std::sort(top.rbegin(), top.rend());
         for (size_t i = 0; i < top.size() && i < 12; ++i)
-            std::printf("  #%X%X%X~  %5.2f%%\n", top[i].second >> 8, top[i].second >> 4 & 15, top[i].second & 15,
+            std::printf("  #%X%X%X~  %5.2f%%\n", top[i].second >> 8, top[i].second >> 4 & 15,
+                        top[i].second & 15,
                         100.0 * static_cast<double>(top[i].first) / static_cast<double>(total));
     }
     bool ok = true;
@@ -107,8 +119,9 @@ int main(int argc, char** argv) {
     for (size_t k = 0; k < expects.size(); ++k) {
         double pct = 100.0 * static_cast<double>(hits[k]) / static_cast<double>(total);
         bool pass = expects[k].absent ? pct <= expects[k].percent : pct >= expects[k].percent;
-        std::printf("shot_check: %s %s%s: %.2f%% of the picture\n", pass ? "ok" : "FAIL:",
-                    expects[k].absent ? "no " : "", expects[k].text.c_str(), pct);
+        std::printf("shot_check: %s %s%s: %.2f%% of the picture\n",
+                    pass ? "ok" : "FAIL:", expects[k].absent ? "no " : "", expects[k].text.c_str(),
+                    pct);
         ok = ok && pass;
     }
     return ok ? 0 : 1;

@@ -40,7 +40,8 @@ TEST_F(CameraTest, PointsInFrontProjectIntoTheViewAndBehindGetNegativeDistance) 
     cam->orthographic = true;
     cam->orthographicSize = 2;
     go->transform().set_eulerAngles({0, 0, 0});
-    EXPECT_NEAR(cam->WorldToViewportPoint({0, 3, 7}, 1).y, 1.0f, 1e-4f) << "half height 2 above the eye is the top edge";
+    EXPECT_NEAR(cam->WorldToViewportPoint({0, 3, 7}, 1).y, 1.0f, 1e-4f)
+        << "half height 2 above the eye is the top edge";
 }
 
 TEST_F(CameraTest, CamerasDrawLowestDepthFirstAndMainPrefersTheTaggedOne) {
@@ -97,7 +98,8 @@ TEST_F(CameraTest, SceneDataSetsCameraAndRendererFields) {
     EXPECT_TRUE(can->castShadows);
     EXPECT_TRUE(can->hasOutline());
     auto* rock = GameObject::Find("Rock")->GetComponent<MeshRenderer>();
-    EXPECT_EQ(rock->primitive, PrimitiveKind::None) << "a mesh key without a primitive draws the mesh";
+    EXPECT_EQ(rock->primitive, PrimitiveKind::None)
+        << "a mesh key without a primitive draws the mesh";
     EXPECT_EQ(rock->mesh, "Props/Rock");
 }
 

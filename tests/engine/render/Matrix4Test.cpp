@@ -14,7 +14,8 @@ TEST(Matrix4Test, TrsMovesPointsAndItsInverseUndoesIt) {
     EXPECT_NEAR(back.y, 0, 1e-5f);
     EXPECT_NEAR(back.z, 0, 1e-5f);
     Matrix4 zero = Matrix4::Scale({0, 1, 1});
-    EXPECT_EQ(zero.Inverse().m, Matrix4::Identity().m) << "a singular matrix inverts to the identity";
+    EXPECT_EQ(zero.Inverse().m, Matrix4::Identity().m)
+        << "a singular matrix inverts to the identity";
 }
 
 TEST(Matrix4Test, ViewPutsTheEyeAtTheOriginLookingDownNegativeZ) {

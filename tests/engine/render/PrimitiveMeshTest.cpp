@@ -38,14 +38,16 @@ TEST(PrimitiveMeshTest, ShapesHaveTheirUnitSizeAndFaceOutwards) {
         for (const Vector3& n : m.normals) EXPECT_NEAR(n.Magnitude(), 1.0f, 1e-4f);
         for (size_t t = 0; t < m.indices.size(); t += 3) {
             ASSERT_LT(m.indices[t + 2], m.positions.size());
-            Vector3 a = m.positions[m.indices[t]], b = m.positions[m.indices[t + 1]], d = m.positions[m.indices[t + 2]];
+            Vector3 a = m.positions[m.indices[t]], b = m.positions[m.indices[t + 1]],
+                    d = m.positions[m.indices[t + 2]];
             Vector3 face = Vector3::Cross(b - a, d - a);
             ASSERT_GT(face.Magnitude(), 1e-7f) << "triangle " << t / 3 << " has no area";
             Vector3 centroid = (a + b + d) / 3.0f;
             // For these convex shapes "out" is away from the centre; the plane faces up.
             Vector3 out = c.kind == PrimitiveKind::Plane ? Vector3::Up() : centroid;
             EXPECT_GT(Vector3::Dot(face, out), 0) << "triangle " << t / 3 << " faces inwards";
-            EXPECT_GT(Vector3::Dot(face, m.normals[m.indices[t]]), 0) << "normal disagrees with winding";
+            EXPECT_GT(Vector3::Dot(face, m.normals[m.indices[t]]), 0)
+                << "normal disagrees with winding";
         }
     }
 }
@@ -59,7 +61,9 @@ TEST(PrimitiveMeshTest, NamesReadCaseInsensitivelyAndUnknownNamesAreRefused) {
 TEST(MeshLibraryTest, ObjFacesAreFannedWithFlatNormalsWhenNoneAreGiven) {
     MeshData m;
     std::string error;
-    ASSERT_TRUE(MeshLibrary::ParseObj("# a square\nv 0 0 0\nv 1 0 0\nv 1 1 0\nv 0 1 0\nf 1 2 3 -1\n", m, error)) << error;
+    ASSERT_TRUE(MeshLibrary::ParseObj(
+        "# a square\nv 0 0 0\nv 1 0 0\nv 1 1 0\nv 0 1 0\nf 1 2 3 -1\n", m, error))
+        << error;
     EXPECT_EQ(m.triangleCount(), 2u);
     ExpectNear(m.normals[0], {0, 0, 1});
     ExpectNear(m.bounds.max, {1, 1, 0});

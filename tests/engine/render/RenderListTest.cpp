@@ -43,7 +43,7 @@ TEST_F(RenderListTest, VisibleRenderersAreListedWithWorldBoundsAndHiddenOnesAreN
 
 TEST_F(RenderListTest, ShadowsLieOnTheHighestSurfaceBelowAndFadeWithHeight) {
     Box("Ground", {0, -0.5f, 0}, {20, 1, 20});
-    Box("Step", {3, 0.5f, 0}, {2, 1, 2});  // top at y 1
+    Box("Step", {3, 0.5f, 0}, {2, 1, 2});   // top at y 1
     Box("Overhead", {0, 8, 0}, {2, 1, 2});  // above the caster: not a floor
     Box("Low", {0, 0.5f, 0}, {1, 1, 1})->castShadows = true;
     auto* ball = GameObject::Create("Ball");
@@ -55,7 +55,8 @@ TEST_F(RenderListTest, ShadowsLieOnTheHighestSurfaceBelowAndFadeWithHeight) {
     Gather();
     ASSERT_EQ(list.shadows.size(), 2u) << "a caster higher than maxDistance drops no shadow";
     const ShadowBlob& low = list.shadows[0];
-    EXPECT_NEAR(low.position.y, 0.02f, 1e-4f) << "resting on the ground: the caster itself is not its floor";
+    EXPECT_NEAR(low.position.y, 0.02f, 1e-4f)
+        << "resting on the ground: the caster itself is not its floor";
     EXPECT_NEAR(low.opacity, 0.45f, 1e-4f);
     const ShadowBlob& onStep = list.shadows[1];
     EXPECT_NEAR(onStep.position.y, 1.02f, 1e-4f);
@@ -75,7 +76,8 @@ TEST_F(RenderListTest, SceneSettingsSwitchShadowsOffAndSetTheLook) {
     Gather();
     EXPECT_TRUE(list.shadows.empty());
     EXPECT_FLOAT_EQ(list.ambient.g, 0.2f);
-    EXPECT_NEAR(list.light.direction.y, -1, 1e-4f) << "pitched 90 degrees down, the light shines straight down";
+    EXPECT_NEAR(list.light.direction.y, -1, 1e-4f)
+        << "pitched 90 degrees down, the light shines straight down";
     EXPECT_FLOAT_EQ(list.light.intensity, 0.8f);
 
     settings->set_enabled(false);
@@ -100,7 +102,8 @@ TEST_F(RenderListTest, RenderScaleIsTheSceneSettingTimesTheDisplaysWithinBounds)
     struct Case {
         float scene, display, expected;
     };
-    const Case cases[] = {{1, 1, 1}, {0.5f, 1, 0.5f}, {0.8f, 0.5f, 0.4f}, {1, 2, 1}, {0.3f, 0.3f, 0.25f}};
+    const Case cases[] = {
+        {1, 1, 1}, {0.5f, 1, 0.5f}, {0.8f, 0.5f, 0.4f}, {1, 2, 1}, {0.3f, 0.3f, 0.25f}};
     auto* settings = GameObject::Create("Settings")->AddComponent<RenderSettings>();
     for (const Case& c : cases) {
         settings->renderScale = c.scene;
