@@ -111,6 +111,12 @@ void SdlAudioBackend::Sound(Voice& v, float from, bool wholeLoop) {
     if (v.paused) Mix_Pause(v.channel);
 }
 
+void SdlAudioBackend::SoundFrom(Voice& v, float from) {
+    // A loop from the very start lets the mixer loop the whole clip, without a gap.
+    bool whole = v.loop && from <= 0;
+    Sound(v, from, whole);
+}
+
 eng::VoiceId SdlAudioBackend::Start(const eng::VoiceStart& start) {
     eng::VoiceId id = clock_.Start(start);
     if (id == 0) return 0;
@@ -121,7 +127,7 @@ eng::VoiceId SdlAudioBackend::Start(const eng::VoiceStart& start) {
     v.loop = start.loop;
     v.delay = start.delay;
     Voice& placed = voices_[id] = std::move(v);
-    if (placed.delay <= 0) Sound(placed, start.startTime, false);
+    if (placed.delay <= 0) SoundFrom(placed, start.startTime);
     return id;
 }
 
@@ -157,7 +163,7 @@ void SdlAudioBackend::SetPitch(eng::VoiceId voice, float pitch) {
     auto it = voices_.find(voice);
     if (it == voices_.end() || it->second.pitch == pitch) return;
     it->second.pitch = pitch;
-    if (it->second.channel >= 0) Sound(it->second, clock_.Time(voice), false);
+    if (it->second.channel >= 0) SoundFrom(it->second, clock_.Time(voice));
 }
 
 void SdlAudioBackend::SetLoop(eng::VoiceId voice, bool loop) {
@@ -167,13 +173,13 @@ void SdlAudioBackend::SetLoop(eng::VoiceId voice, bool loop) {
     it->second.loop = loop;
     // A channel looping the whole clip plays the rest of it once and ends.
     if (!loop && it->second.wholeLoop && it->second.channel >= 0)
-        Sound(it->second, clock_.Time(voice), false);
+        SoundFrom(it->second, clock_.Time(voice));
 }
 
 void SdlAudioBackend::SetTime(eng::VoiceId voice, float seconds) {
     clock_.SetTime(voice, seconds);
     auto it = voices_.find(voice);
-    if (it != voices_.end() && it->second.delay <= 0) Sound(it->second, clock_.Time(voice), false);
+    if (it != voices_.end() && it->second.delay <= 0) SoundFrom(it->second, clock_.Time(voice));
 }
 
 void SdlAudioBackend::Update(float unscaledDelta) {
@@ -188,7 +194,7 @@ void SdlAudioBackend::Update(float unscaledDelta) {
         }
         if (v.delay > 0 && !v.paused) {
             v.delay -= unscaledDelta;
-            if (v.delay <= 0) Sound(v, clock_.Time(it->first), false);
+            if (v.delay <= 0) SoundFrom(v, clock_.Time(it->first));
         } else if (v.loop && v.chunk && !v.wholeLoop &&
                    (v.channel < 0 || !Mix_Playing(v.channel) ||
                     Mix_GetChunk(v.channel) != v.chunk)) {

@@ -55,6 +55,8 @@ private:
     const Pcm* Decode(const eng::AudioClip& clip);
     // Starts (or restarts) the voice's sound from the given clip time.
     void Sound(Voice& v, float from, bool wholeLoop);
+    // Sound(v, from, false), or the whole clip looped when a loop starts at 0.
+    void SoundFrom(Voice& v, float from);
     void Silence(Voice& v);
 
     eng::NullAudioBackend clock_;
