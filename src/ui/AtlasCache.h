@@ -18,9 +18,12 @@ public:
     void SetSprite(const std::string& atlasName, eng::Image* image, const std::string& spriteName);
     // No sprite at all, and any pending load for the image is dropped.
     void Clear(eng::Image* image);
-    bool IsCached(const std::string& atlasName) const { return state_->atlases.count(atlasName) > 0; }
+    bool IsCached(const std::string& atlasName) const {
+        return state_->atlases.count(atlasName) > 0;
+    }
 
-    static void Apply(const eng::SpriteAtlas& atlas, eng::Image& image, const std::string& spriteName);
+    static void Apply(const eng::SpriteAtlas& atlas, eng::Image& image,
+                      const std::string& spriteName);
 
 private:
     struct State {

@@ -13,7 +13,8 @@ public:
     // Loads the template at path, then adds a pool of it under name with count
     // objects made in advance under parent. Nothing when a pool of that path
     // has been made already.
-    void Register(const std::string& name, const std::string& path, eng::Transform* parent, int count);
+    void Register(const std::string& name, const std::string& path, eng::Transform* parent,
+                  int count);
     bool HasPath(const std::string& path) const;
 
     NamedPoolSet& set() { return *set_; }
