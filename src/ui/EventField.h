@@ -43,7 +43,6 @@ public:
     }
     // True while no handler has been stored.
     bool IsDefault() const { return !handler_; }
-    const Handler& handler() const { return handler_; }
 
 private:
     Handler handler_;
