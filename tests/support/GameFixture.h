@@ -121,9 +121,14 @@ protected:
         ASSERT_EQ(gc().curMapPage, level);
         ASSERT_TRUE(Click("MapImage", 0.1f));
     }
-    // Waits until the level runs and the player has control.
+    // Waits until a level has loaded, its loading screen is gone and its player has control.
     bool WaitForControl() {
-        return RunUntil([this] { return player() && player()->HasControl; }, 6);
+        return RunUntil(
+            [this] {
+                return gc().gameStatue == GameState::Playing && !ui().IsLoading() && !UIManager::IsTouchBlocked() &&
+                       player() && player()->HasControl;
+            },
+            6);
     }
 
     testing_support::TempFolder dir;
