@@ -3,6 +3,7 @@
 // key derivation without fsync, a fixed clock (local time in a UTC+8 zone) and
 // the null platform services. Boot() starts the game as the binary does.
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -44,6 +45,7 @@ protected:
         eng::Log::Clear();
     }
     void TearDown() override {
+        world.reset();  // first, while the data folder still points at the test's own
         GameSettings::Reset();
         GameData::Reset();
         SettingsApplier::Hooks() = {};
@@ -60,13 +62,13 @@ protected:
     // Starts the game and runs until the start-up is over and message boxes can show.
     void Boot() {
         ASSERT_TRUE(GameBoot::Boot());
-        ASSERT_TRUE(world.RunUntil(
+        ASSERT_TRUE(world->RunUntil(
             [] {
                 auto* ui = UIManager::Instance();
                 return ui && ui->IsTipsReady() && GameControl::Instance();
             },
             2));
-        world.RunFrames(2);
+        world->RunFrames(2);
     }
 
     GameControl& gc() { return *GameControl::Instance(); }
@@ -74,8 +76,8 @@ protected:
     Player* player() { return GameControl::curPlayer.get(); }
     CharacterInfo& character() { return *GameData::Get().CurrentCharacter(); }
 
-    void Run(float seconds) { world.RunFor(seconds); }
-    bool RunUntil(const std::function<bool()>& pred, float seconds = 5) { return world.RunUntil(pred, seconds); }
+    void Run(float seconds) { world->RunFor(seconds); }
+    bool RunUntil(const std::function<bool()>& pred, float seconds = 5) { return world->RunUntil(pred, seconds); }
 
     // A click as the player makes it, then a few frames for the interface to answer.
     ::testing::AssertionResult Click(const std::string& path, float settle = 0.6f) {
@@ -132,5 +134,15 @@ protected:
     }
 
     testing_support::TempFolder dir;
-    eng::World world;
+    // Closes the game and starts it again, as a new process on the same data folder would.
+    void Restart() {
+        world.reset();
+        GameData::Reset();
+        GameSettings::Reset();
+        SettingsApplier::Hooks() = {};
+        world = std::make_unique<eng::World>();
+        Boot();
+    }
+
+    std::unique_ptr<eng::World> world = std::make_unique<eng::World>();
 };
