@@ -79,7 +79,7 @@ TEST_F(FailureTest, WithoutCarriedColasReplayLeavesForTheHub) {
     ASSERT_TRUE(Click("ResultReplayBtn", 0.1f));
     EXPECT_EQ(TipsText(), "携带可乐耗尽，无法继续！");
     ASSERT_TRUE(Click("ConfirmBtn", 0.1f));
-    ASSERT_TRUE(RunUntil([] { return GameControl::curSceneName == "MainScene" && Active("MainUI"); }, 4));
+    ASSERT_TRUE(WaitForScene("MainScene"));
     Run(2.5f);
     EXPECT_EQ(gc().gameStatue, GameState::End);
     EXPECT_FALSE(Active("GamingUI"));

@@ -78,7 +78,7 @@ TEST_F(PauseTest, ACountdownDoesNotOutliveLeavingTheLevel) {
     ASSERT_TRUE(Click("GamePauseBtn", 0.05f));
     ASSERT_TRUE(Click("GamePauseBtn", 0.05f));
     gc().LeaveToHub();
-    ASSERT_TRUE(RunUntil([] { return Active("MainUI"); }, 3));
+    ASSERT_TRUE(WaitForScene("MainScene"));
     Run(2.5f);
     EXPECT_FALSE(eng::Log::Contains("游戏暂停: False"));
     EXPECT_EQ(eng::Time::timeScale(), 1);

@@ -17,6 +17,7 @@
 #include "data/SaveConfig.h"
 #include "data/SaveLoadManager.h"
 #include "data/SettingsApplier.h"
+#include "engine/assets/SceneManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -122,6 +123,12 @@ protected:
         for (int i = 0; i < 16 && gc().curMapPage != level; ++i) ASSERT_TRUE(Click("MapRightBtn", 0.05f));
         ASSERT_EQ(gc().curMapPage, level);
         ASSERT_TRUE(Click("MapImage", 0.1f));
+    }
+    // Waits until the scene is the active one and its load has let go of the blocker.
+    bool WaitForScene(const std::string& name) {
+        return RunUntil(
+            [name] { return eng::World::Current().scenes().activeSceneName() == name && !UIManager::IsTouchBlocked(); },
+            4);
     }
     // Waits until a level has loaded, its loading screen is gone and its player has control.
     bool WaitForControl() {
