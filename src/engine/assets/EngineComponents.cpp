@@ -1,11 +1,12 @@
 #include "engine/assets/ComponentRegistry.h"
-#include "engine/ui/UiComponents.h"
 
 namespace eng {
 
 void RegisterAnimComponents();
 void RegisterAudioComponents();
 void RegisterPhysicsComponents();
+void RegisterRenderComponents();
+void RegisterUiComponents();
 
 // Every engine component that scenes and templates may name in their data.
 void RegisterEngineComponents() {
@@ -15,6 +16,7 @@ void RegisterEngineComponents() {
     RegisterAnimComponents();
     RegisterAudioComponents();
     RegisterPhysicsComponents();
+    RegisterRenderComponents();
     RegisterUiComponents();
 }
 
