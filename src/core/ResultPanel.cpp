@@ -12,7 +12,9 @@
 #include "data/GameSettings.h"
 #include "data/TextColors.h"
 #include "economy/AnalyticsManager.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "play/Player.h"
 #include "ui/ButtonActiveDelay.h"
 #include "ui/UIManager.h"
@@ -128,4 +130,22 @@ void ResultPanel::ShowGameResult(bool completed) {
         GameSettings::SaveFirstGuide();
     }
     gc_.SetTouchControls(false);
+}
+
+void ResultPanel::ShowGameEndPanel() {
+    UIManager* ui = UIManager::Instance();
+    eng::GameObject* panel = ui ? ui->GameEndUI.gameObject() : nullptr;
+    if (!panel) return;
+    panel->SetActive(true);
+    ui->GameEndlCloseBtn.SetActive(false);
+    if (auto* group = panel->GetComponent<eng::CanvasGroup>()) {
+        group->set_alpha(0);
+        eng::Ref<eng::CanvasGroup> ref = group;
+        eng::Tweens::To(
+            group, [ref] { return ref ? ref->alpha() : 1.0f; },
+            [ref](float a) {
+                if (ref) ref->set_alpha(a);
+            },
+            1.0f, 2.0f);
+    }
 }

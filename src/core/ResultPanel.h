@@ -10,6 +10,9 @@ public:
     // completed: the player reached the goal. Fully completed also needs the can
     // at the goal in normal mode.
     void ShowGameResult(bool completed);
+    // The story's end panel fades in over two seconds; its close button waits
+    // for the end of the rising credits.
+    void ShowGameEndPanel();
 
 private:
     // The perfect-grade tasks: 25 always, 8 when every other normal level is perfect too.

@@ -6,6 +6,7 @@
 #include "core/UiChild.h"
 #include "core/WinTrigger.h"
 #include "economy/LevelItemButtons.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 
 namespace {
@@ -185,6 +186,25 @@ TEST_F(LevelFlowTest, CarriedItemCooldownsRunOnGameTime) {
     EXPECT_EQ(picture->fillAmount(), 0);
     // The carried cola shows in the first slot with its count.
     EXPECT_EQ(UiChild::Get<eng::Text>(&ui().SelfItemBtnRoot.get()->GetChild(0)->gameObject(), "Count")->text(), "3");
+}
+
+TEST_F(LevelFlowTest, TheStoryEndPanelFadesInAndItsCloseButtonLeavesForTheHub) {
+    gc().curMapPage = 15;
+    gc().StartCurrentLevel();
+    ASSERT_TRUE(WaitForScene("Map_15"));
+    ui().SetLoading(false);  // as the story scene tells it, having no player
+    ASSERT_TRUE(RunUntil([this] { return !ui().IsLoading(); }));
+    gc().ShowGameEndPanel();
+    auto* group = ui().GameEndUI.gameObject()->GetComponent<eng::CanvasGroup>();
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->alpha(), 0);
+    EXPECT_FALSE(Active("GameEndlCloseBtn"));
+    Run(2.1f);
+    EXPECT_EQ(group->alpha(), 1);
+    ui().GameEndlCloseBtn.SetActive(true);  // as the end of the rising credits shows it
+    ASSERT_TRUE(Click("GameEndlCloseBtn", 0.1f));
+    EXPECT_FALSE(Active("GameEndUI"));
+    ASSERT_TRUE(WaitForScene("MainScene"));
 }
 
 }  // namespace
