@@ -25,7 +25,10 @@ protected:
         gc().StartCurrentLevel();
         ASSERT_TRUE(WaitForControl());
     }
-    bool ResultShown() { return RunUntil([] { return Active("GameResultPanel"); }, 7); }
+    // The result panel is there and its opening tween has let go of the blocker.
+    bool ResultShown() {
+        return RunUntil([] { return Active("GameResultPanel") && !UIManager::IsTouchBlocked(); }, 7);
+    }
     LevelInfo& Level(int id) { return GameData::Get().Levels.at(id); }
 };
 
@@ -186,6 +189,33 @@ TEST_F(LevelFlowTest, CarriedItemCooldownsRunOnGameTime) {
     EXPECT_EQ(picture->fillAmount(), 0);
     // The carried cola shows in the first slot with its count.
     EXPECT_EQ(UiChild::Get<eng::Text>(&ui().SelfItemBtnRoot.get()->GetChild(0)->gameObject(), "Count")->text(), "3");
+}
+
+TEST_F(LevelFlowTest, TheTutorialPaysOncePerModeAndItemsUsedUpGoWithTheRewards) {
+    GameSettings::Get().LevelDifficulty = 0;
+    gc().backpack().AddToCarriedById(2000115, 1);
+    StartLevel(0);
+    gc().gameCompleteRemoveList.push_back(ItemRecord::CreateItem(2000115, 1));  // as the drink leaves it
+    gc().PlayerHitCount = 5;
+    gc().OnGoalReached();
+    ASSERT_TRUE(ResultShown());
+    EXPECT_EQ(character().Coins, 300);
+    EXPECT_TRUE(gc().backpack().BackpackContains(2200000));
+    EXPECT_FALSE(gc().backpack().CarriedContains(2000115));
+    EXPECT_EQ(GameSettings::Get().SimpleTutorialFinish, 1);
+    EXPECT_EQ(GameSettings::Get().TutorialFinish, 0);
+    // Hit far more often than it kicked: the first-time help shows again.
+    EXPECT_EQ(GameSettings::Get().FirstGuide.FirstTipsShown, 0);
+    const auto carried = FileOnDisk().Get<eng::IntArrayList>("SelfItems");
+    EXPECT_EQ(carried->size(), 1u);  // the cola only
+
+    ASSERT_TRUE(Click("ResultReplayBtn", 0.1f));
+    ASSERT_TRUE(WaitForControl());
+    gc().OnGoalReached();
+    ASSERT_TRUE(ResultShown());
+    EXPECT_EQ(character().Coins, 300);
+    Restart();
+    EXPECT_EQ(GameSettings::Get().SimpleTutorialFinish, 1);
 }
 
 TEST_F(LevelFlowTest, TheStoryEndPanelFadesInAndItsCloseButtonLeavesForTheHub) {
