@@ -109,24 +109,21 @@ void LevelEnd::NoColaLeft() {
     if (auto* ui = Ui()) ui->ShowTips("携带可乐耗尽，无法继续！", -1, leave, leave);
 }
 
-void LevelEnd::OnResultNext() {
-    gc_.FastStartMood = GameSettings::Get().FastStart == 1;
+void LevelEnd::GoOnIfColaLeft(void (LevelEnd::*next)()) {
     if (!HasCarriedCola()) {
         NoColaLeft();
         return;
     }
     gc_.adRewards().ForceAdCheck();
-    NextLevel();
+    (this->*next)();
 }
 
-void LevelEnd::OnResultReplay() {
-    if (!HasCarriedCola()) {
-        NoColaLeft();
-        return;
-    }
-    gc_.adRewards().ForceAdCheck();
-    RestartLevel();
+void LevelEnd::OnResultNext() {
+    gc_.FastStartMood = GameSettings::Get().FastStart == 1;
+    GoOnIfColaLeft(&LevelEnd::NextLevel);
 }
+
+void LevelEnd::OnResultReplay() { GoOnIfColaLeft(&LevelEnd::RestartLevel); }
 
 void LevelEnd::NextLevel() {
     Log::Info("下一关");
