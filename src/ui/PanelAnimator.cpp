@@ -9,10 +9,15 @@ namespace {
 uint64_t KeyOf(const eng::GameObject& go) { return eng::RemapKey(go.Id()); }
 }  // namespace
 
-void PanelAnimator::Show(eng::GameObject* panel, bool animated, Action onShown, eng::Ease ease, float seconds) {
+void PanelAnimator::Show(eng::GameObject* panel, bool animated, Action onShown, eng::Ease ease,
+                         float seconds) {
     if (panel) StopRunning(*panel);
     if (!panel || !animated) {
-        if (panel) panel->SetActive(true);
+        if (panel) {
+            // At full size, also after an animated hide left it at scale 0.
+            panel->transform().set_localScale(eng::Vector3::One());
+            panel->SetActive(true);
+        }
         if (onShown) onShown();
         return;
     }
@@ -21,7 +26,8 @@ void PanelAnimator::Show(eng::GameObject* panel, bool animated, Action onShown, 
     Animate(*panel, 1, false, std::move(onShown), ease, seconds);
 }
 
-void PanelAnimator::Hide(eng::GameObject* panel, bool animated, Action onHidden, eng::Ease ease, float seconds) {
+void PanelAnimator::Hide(eng::GameObject* panel, bool animated, Action onHidden, eng::Ease ease,
+                         float seconds) {
     if (panel) StopRunning(*panel);
     if (!panel || !animated) {
         if (panel) panel->SetActive(false);
@@ -39,8 +45,8 @@ void PanelAnimator::StopRunning(eng::GameObject& panel) {
     old.Kill();
 }
 
-void PanelAnimator::Animate(eng::GameObject& panel, float endScale, bool hideAtEnd, Action done, eng::Ease ease,
-                            float seconds) {
+void PanelAnimator::Animate(eng::GameObject& panel, float endScale, bool hideAtEnd, Action done,
+                            eng::Ease ease, float seconds) {
     auto hold = BlockHold::Raise(ui_);
     eng::Ref<eng::GameObject> target(&panel);
     const uint64_t key = KeyOf(panel);

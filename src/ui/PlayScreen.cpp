@@ -7,12 +7,13 @@
 #include "engine/ui/EventTrigger.h"
 #include "play/NamedPoolSet.h"
 #include "play/PoolObjectControl.h"
+#include "ui/ChildParts.h"
 #include "ui/UIManager.h"
 
 namespace {
 void ShowOnly(eng::GameObject& icon, const char* which) {
     for (const char* part : {"NormalHeart", "ExtHeart", "EmptyHeart"})
-        if (eng::Transform* t = icon.transform().Find(part)) t->gameObject().SetActive(std::string_view(part) == which);
+        uichild::SetActive(&icon, part, std::string_view(part) == which);
     icon.SetActive(true);
 }
 }  // namespace
@@ -51,7 +52,8 @@ void PlayScreen::FillRow(eng::Transform& row) {
     }
 }
 
-void PlayScreen::ShowHearts(eng::Transform* row, int hearts, int extraHearts, int shown, bool showEmpty) {
+void PlayScreen::ShowHearts(eng::Transform* row, int hearts, int extraHearts, int shown,
+                            bool showEmpty) {
     if (!row) return;
     FillRow(*row);
     for (int i = 0; i < row->childCount(); ++i) {
@@ -80,20 +82,22 @@ void PlayScreen::BindJumpKickButtons() {
         if (!self || !b) return {};
         return b == self->JumpBtn.get() ? self->JumpImage.get() : self->KickImage.get();
     };
-    auto bind = [&](eng::Button* button, EventField<> UiEvents::* down, EventField<> UiEvents::* up) {
+    auto bind = [&](eng::Button* button, EventField<> UiEvents::*down, EventField<> UiEvents::*up) {
         if (!button) return;
         eng::Ref<eng::Image> image = imageOf(button);
         auto scale = [image](float s) {
             if (eng::Image* img = image.get()) img->transform().set_localScale({s, s, s});
         };
-        UIManager::AddTrigger(&button->gameObject(), eng::PointerEventKind::Down, [self, down, scale](eng::PointerEvent&) {
-            if (UIManager* ui = self.get()) (ui->*down)();
-            scale(0.8f);
-        });
-        UIManager::AddTrigger(&button->gameObject(), eng::PointerEventKind::Up, [self, up, scale](eng::PointerEvent&) {
-            if (UIManager* ui = self.get()) (ui->*up)();
-            scale(1);
-        });
+        UIManager::AddTrigger(&button->gameObject(), eng::PointerEventKind::Down,
+                              [self, down, scale](eng::PointerEvent&) {
+                                  if (UIManager* ui = self.get()) (ui->*down)();
+                                  scale(0.8f);
+                              });
+        UIManager::AddTrigger(&button->gameObject(), eng::PointerEventKind::Up,
+                              [self, up, scale](eng::PointerEvent&) {
+                                  if (UIManager* ui = self.get()) (ui->*up)();
+                                  scale(1);
+                              });
     };
     bind(jumping, &UiEvents::OnJumpBtnClickDown, &UiEvents::OnJumpBtnClickUp);
     bind(kicking, &UiEvents::OnKickBtnClickDown, &UiEvents::OnKickBtnClickUp);

@@ -4,9 +4,9 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/core/World.h"
-#include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "ui/AnchorTweens.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -29,16 +29,18 @@ void TopTips::RequestObject() {
     state_->requested = true;
     std::weak_ptr<State> weak = state_;
     eng::Ref<eng::GameObject> root = ui_.TopTipUIRoot.get();
-    eng::World::Current().assets().LoadTemplateAsync("TopTipUI", [weak, root](eng::GameObject* tpl) {
-        auto state = weak.lock();
-        if (!state) return;
-        state->requested = false;
-        if (!tpl) return;
-        eng::GameObject* parent = root.get();
-        eng::GameObject* made = eng::GameObject::Instantiate(*tpl, parent ? &parent->transform() : nullptr);
-        made->SetActive(false);
-        state->object = made;
-    });
+    eng::World::Current().assets().LoadTemplateAsync(
+        "TopTipUI", [weak, root](eng::GameObject* tpl) {
+            auto state = weak.lock();
+            if (!state) return;
+            state->requested = false;
+            if (!tpl) return;
+            eng::GameObject* parent = root.get();
+            eng::GameObject* made =
+                eng::GameObject::Instantiate(*tpl, parent ? &parent->transform() : nullptr);
+            made->SetActive(false);
+            state->object = made;
+        });
 }
 
 eng::Routine TopTips::ShowTopTipsWaitInit() {
@@ -66,16 +68,11 @@ void TopTips::ShowNext() {
     }
     const float h = HeightOf(*rect);
     rect->set_anchoredPosition({0, h});
-    eng::Ref<eng::RectTransform> target(rect);
-    auto get = [target] { return target ? target->anchoredPosition() : eng::Vector2{}; };
-    auto set = [target](eng::Vector2 p) {
-        if (target) target->set_anchoredPosition(p);
-    };
-    eng::Tweens::AnchorPosY(rect, get, set, 0, 0.5f);
+    anchortween::Y(*rect, 0, 0.5f);
     // However the slide-out ends, the tip is hidden and the next one may come.
     std::weak_ptr<State> weak = state_;
     eng::Ref<eng::GameObject> object(go);
-    eng::Tweens::AnchorPosY(rect, get, set, h, 0.5f).SetDelay(2).OnKill([weak, object] {
+    anchortween::Y(*rect, h, 0.5f).SetDelay(2).OnKill([weak, object] {
         if (auto state = weak.lock()) {
             state->showing = false;
             if (eng::GameObject* g = object.get()) g->SetActive(false);

@@ -5,18 +5,10 @@
 #include "data/GameData.h"
 #include "data/SaveLoadManager.h"
 #include "engine/ui/EventTrigger.h"
+#include "ui/ChildParts.h"
 #include "ui/UIManager.h"
 
 namespace {
-eng::Button* ChildButton(eng::GameObject* parent, const char* path) {
-    eng::Transform* t = parent ? parent->transform().Find(path) : nullptr;
-    return t ? t->gameObject().GetComponent<eng::Button>() : nullptr;
-}
-
-void SetChildActive(eng::GameObject* parent, const char* path, bool on) {
-    if (eng::Transform* t = parent ? parent->transform().Find(path) : nullptr) t->gameObject().SetActive(on);
-}
-
 // Runs f on the manager if it is still there when the control fires.
 template <class F>
 UIManager::Action Guarded(UIManager& ui, F f) {
@@ -42,14 +34,24 @@ void UiBinder::BindSliders(UIManager& ui) {
 }
 
 void UiBinder::BindEventButtons(UIManager& ui) {
-#define UI_BIND_OWN_EVENT(button) UIManager::BindButton(ui.button, ui.Raiser(&UiEvents::On##button##Click));
-#define UI_BIND_SHARED_EVENT(button, event) UIManager::BindButton(ui.button, ui.Raiser(&UiEvents::event));
+#define UI_BIND_OWN_EVENT(button) \
+    UIManager::BindButton(ui.button, ui.Raiser(&UiEvents::On##button##Click));
+#define UI_BIND_SHARED_EVENT(button, event) \
+    UIManager::BindButton(ui.button, ui.Raiser(&UiEvents::event));
     UI_EVENT_BUTTONS(UI_BIND_OWN_EVENT)
     UI_SHARED_EVENT_BUTTONS(UI_BIND_SHARED_EVENT)
 #undef UI_BIND_OWN_EVENT
 #undef UI_BIND_SHARED_EVENT
-    UIManager::BindButton(ChildButton(ui.GamingSettingPanel, "CloseBtn"), ui.Raiser(&UiEvents::OnContinueBtnClick));
-    UIManager::BindButton(ChildButton(ui.GameResultPanel, "ResultBackBtn"), ui.Raiser(&UiEvents::OnBackBtnClick));
+    UIManager::BindButton(uichild::Part<eng::Button>(ui.GamingSettingPanel, "CloseBtn"),
+                          ui.Raiser(&UiEvents::OnContinueBtnClick));
+    // The hub's redeem-code and wish buttons are on the kept canvas: bound here,
+    // once, and not again by each hub load.
+    eng::GameObject* gameKey = UIManager::FindObject("GameKeyBtn");
+    UIManager::BindButton(gameKey ? gameKey->GetComponent<eng::Button>() : nullptr,
+                          ui.Raiser(&UiEvents::OnGameKeyBtnClick));
+    UIManager::BindButton(ui.WantBtn, ui.Raiser(&UiEvents::OnWantBtnClick));
+    UIManager::BindButton(uichild::Part<eng::Button>(ui.GameResultPanel, "ResultBackBtn"),
+                          ui.Raiser(&UiEvents::OnBackBtnClick));
 }
 
 void UiBinder::BindOwnButtons(UIManager& ui) {
@@ -57,31 +59,35 @@ void UiBinder::BindOwnButtons(UIManager& ui) {
                               m.HidePanel(m.GameKeyPanel, true, {}, eng::Ease::InBack, 0.4f);
                               m.BlackBGPanel.SetActive(false);
                           }));
-    UIManager::BindButton(ui.CokeCollectionCloseBtn,
-                          Guarded(ui, [](UIManager& m) { m.CokeCollectionPanel.SetActive(false); }));
-    UIManager::BindButton(ChildButton(ui.OilPriceChart, "CloseBtn"), Guarded(ui, [](UIManager& m) {
+    UIManager::BindButton(ui.CokeCollectionCloseBtn, Guarded(ui, [](UIManager& m) {
+                              m.CokeCollectionPanel.SetActive(false);
+                          }));
+    UIManager::BindButton(uichild::Part<eng::Button>(ui.OilPriceChart, "CloseBtn"),
+                          Guarded(ui, [](UIManager& m) {
                               m.HidePanel(m.OilPriceChart, true, {}, eng::Ease::InBack, 0.4f);
                           }));
     UIManager::BindButton(ui.OilSimpleRuleBtn, Guarded(ui, [](UIManager& m) {
-                              SetChildActive(m.OilRulePanel, "Rules/Simple", true);
+                              uichild::SetActive(m.OilRulePanel, "Rules/Simple", true);
                               m.OilSimpleRuleBtn.SetActive(false);
                               m.OilComplexRuleBtn.SetActive(false);
                           }));
     UIManager::BindButton(ui.OilComplexRuleBtn, Guarded(ui, [](UIManager& m) {
-                              SetChildActive(m.OilRulePanel, "Rules/Complex", true);
+                              uichild::SetActive(m.OilRulePanel, "Rules/Complex", true);
                               m.OilSimpleRuleBtn.SetActive(false);
                               m.OilComplexRuleBtn.SetActive(false);
                           }));
-    UIManager::BindButton(ui.ColorBtn, Guarded(ui, [](UIManager& m) {
-                              m.ColorPanel.SetActive(true);
-                              SetChildActive(m.PackagePanel, "Default", false);
-                              const eng::Color colour = GameData::Get().PlayerColor;
-                              m.CustomColorImage.Do([colour](eng::Image& img) { img.set_color(colour); });
-                          }));
+    UIManager::BindButton(
+        ui.ColorBtn, Guarded(ui, [](UIManager& m) {
+            m.ColorPanel.SetActive(true);
+            uichild::SetActive(m.PackagePanel, "Default", false);
+            const eng::Color colour = GameData::Get().PlayerColor;
+            m.CustomColorImage.Do([colour](eng::Image& img) { img.set_color(colour); });
+        }));
     UIManager::BindButton(ui.ColorCloseBtn, Guarded(ui, [](UIManager& m) {
                               eng::Ref<UIManager> self(&m);
                               m.ShowTips("确认修改为当前颜色吗？", -1, [self] {
-                                  if (SaveLoadManager* save = SaveLoadManager::Instance()) save->SavePlayerColor();
+                                  if (SaveLoadManager* save = SaveLoadManager::Instance())
+                                      save->SavePlayerColor();
                                   if (UIManager* ui = self.get()) ui->OnPackageBtnClick();
                               });
                           }));
@@ -89,10 +95,11 @@ void UiBinder::BindOwnButtons(UIManager& ui) {
 
 void UiBinder::BindMapImage(UIManager& ui) {
     eng::Ref<UIManager> self(&ui);
-    UIManager::AddTrigger(ui.MapImage.gameObject(), eng::PointerEventKind::Click, [self](eng::PointerEvent&) {
-        UIManager::PlayClick();
-        if (UIManager* m = self.get()) m->OnMapImageClick();
-    });
+    UIManager::AddTrigger(ui.MapImage.gameObject(), eng::PointerEventKind::Click,
+                          [self](eng::PointerEvent&) {
+                              UIManager::PlayClick();
+                              if (UIManager* m = self.get()) m->OnMapImageClick();
+                          });
 }
 
 void UiBinder::BindResolutionEntries(UIManager& ui) {
@@ -101,19 +108,19 @@ void UiBinder::BindResolutionEntries(UIManager& ui) {
     eng::Ref<UIManager> self(&ui);
     const int n = root->transform().childCount();
     for (int i = 0; i < n; ++i)
-        UIManager::AddTrigger(&root->transform().GetChild(i)->gameObject(), eng::PointerEventKind::Click,
-                              [self, i](eng::PointerEvent&) {
+        UIManager::AddTrigger(&root->transform().GetChild(i)->gameObject(),
+                              eng::PointerEventKind::Click, [self, i](eng::PointerEvent&) {
                                   if (UIManager* m = self.get()) m->OnResolutionClick(i);
                               });
 }
 
 void UiBinder::BindInputFields(UIManager& ui) {
     eng::Ref<UIManager> self(&ui);
-#define UI_BIND_INPUT(field, event)                                                     \
-    ui.field.Do([self](eng::InputField& f) {                                            \
-        f.onEndEdit.AddListener([self](const std::string& text) {                       \
-            if (UIManager* m = self.get()) m->event(text);                              \
-        });                                                                             \
+#define UI_BIND_INPUT(field, event)                               \
+    ui.field.Do([self](eng::InputField& f) {                      \
+        f.onEndEdit.AddListener([self](const std::string& text) { \
+            if (UIManager* m = self.get()) m->event(text);        \
+        });                                                       \
     });
     UI_INPUT_FIELDS(UI_BIND_INPUT)
 #undef UI_BIND_INPUT
@@ -126,8 +133,7 @@ void UiBinder::BindSelfItemButtons(UIManager& ui) {
     eng::Ref<UIManager> self(&ui);
     for (int i = 0; i < root->childCount(); ++i) {
         eng::GameObject& slot = root->GetChild(i)->gameObject();
-        eng::Transform* cd = slot.transform().Find("ItemImage/CdImage");
-        ui.selfItemCdImage.emplace_back(cd ? cd->gameObject().GetComponent<eng::Image>() : nullptr);
+        ui.selfItemCdImage.emplace_back(uichild::Part<eng::Image>(&slot, "ItemImage/CdImage"));
         slot.set_name(std::to_string(i));
         if (auto* button = slot.GetComponent<eng::Button>())
             button->onClick.AddListener([self, i] {
