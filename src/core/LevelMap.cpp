@@ -1,7 +1,7 @@
 #include "core/LevelMap.h"
 
 #include "core/GameControl.h"
-#include "core/UiChild.h"
+#include "ui/ChildParts.h"
 #include "data/GameData.h"
 #include "data/GameSettings.h"
 #include "data/SaveLoadManager.h"
@@ -202,9 +202,9 @@ void LevelMap::RefreshMapPage() {
                             : TextColors::ColorText("最佳成绩：无", eng::Color{1, 1, 1, 1});
     }
     eng::GameObject* picture = ui->MapImage.gameObject();
-    UiChild::SetText(picture, "MapTopScore", best);
+    uichild::SetText(picture, "MapTopScore", best);
     const int passed = simple ? level->SimplePassed : level->Passed;
-    UiChild::SetActive(picture, "MapPass", passed == 1);
+    uichild::SetActive(picture, "MapPass", passed == 1);
 
     ui->CurMapIndex.SetText(std::to_string(page));
     ui->AllMapIndex.SetText(std::to_string(LevelInfo::MaxLevelIndex));

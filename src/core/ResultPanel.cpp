@@ -7,7 +7,7 @@
 #include "core/LevelResults.h"
 #include "core/LevelRewards.h"
 #include "core/PauseControl.h"
-#include "core/UiChild.h"
+#include "ui/ChildParts.h"
 #include "data/GameData.h"
 #include "data/GameSettings.h"
 #include "data/TextColors.h"
@@ -61,7 +61,7 @@ void ResultPanel::ShowGameResult(bool completed) {
     auto setText = [](const UiRef<eng::Text>& ref, std::string text) { ref.SetText(std::move(text)); };
 
     const char* title = fully ? "完成" : completed ? "未完成" : "失败";
-    UiChild::SetText(panel, "TitleImage/ResultTitle", title);
+    uichild::SetText(panel, "TitleImage/ResultTitle", title);
     if (ui) ui->GamePassVideoBtn.SetActive(!fully);
     if (!completed) analytics.SendLevelFailEvent(eventName, simple);
     else if (fully) analytics.SendLevelFinishEvent(eventName, simple);
@@ -90,17 +90,17 @@ void ResultPanel::ShowGameResult(bool completed) {
                 setText(ui->CanWinEva, level != 0 ? "+" + std::to_string(gc_.canGoalCoins) + "金币" : "");
             }
             const bool reward = gc_.rewardItemCount >= 1;
-            UiChild::SetActive(panel, "RewardItem", reward);
+            uichild::SetActive(panel, "RewardItem", reward);
             if (reward) setText(ui->RewardResult, "+" + std::to_string(gc_.rewardItemCount));
         }
     } else if (completed && ui) {
         setText(ui->CanWinResult, Colored("未到终点", colors.Red));
         setText(ui->CanWinEva, "");
-        UiChild::SetActive(panel, "RewardItem", false);
+        uichild::SetActive(panel, "RewardItem", false);
     }
     if (ui) {
         if (completed) {
-            UiChild::SetActive(panel, "CoinItem", true);
+            uichild::SetActive(panel, "CoinItem", true);
             setText(ui->CoinResult, "+" + std::to_string(LevelRewards::WithBonus(gc_.levelCoins, coinBonus)));
             setText(ui->CoinEva,
                     coinBonus > 0 ? std::to_string(LevelRewards::WithBonus(100, coinBonus)) + "%" : std::string());
@@ -109,7 +109,7 @@ void ResultPanel::ShowGameResult(bool completed) {
             setText(ui->CanWinEva, "");
             setText(ui->CoinResult, "0");
             setText(ui->CoinEva, "");
-            UiChild::SetActive(panel, "RewardItem", false);
+            uichild::SetActive(panel, "RewardItem", false);
         }
         ui->ShowPanel(panel, true, {}, eng::Ease::OutBack, 0.4f);
 

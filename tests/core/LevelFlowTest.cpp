@@ -3,7 +3,7 @@
 
 #include "core/LevelEnd.h"
 #include "core/LevelLoader.h"
-#include "core/UiChild.h"
+#include "ui/ChildParts.h"
 #include "core/WinTrigger.h"
 #include "economy/LevelItemButtons.h"
 #include "engine/ui/CanvasGroup.h"
@@ -108,10 +108,10 @@ TEST_F(LevelFlowTest, ThePlayerAloneAtTheGoalInNormalModeDoesNotComplete) {
     goal->OnObjectEntered(*GameControl::curPlayerObject.get(), nullptr);
     ASSERT_TRUE(ResultShown());
     Run(0.5f);
-    EXPECT_EQ(UiChild::Get<eng::Text>(ui().GameResultPanel.gameObject(), "TitleImage/ResultTitle")->text(), "未完成");
+    EXPECT_EQ(uichild::Part<eng::Text>(ui().GameResultPanel.gameObject(), "TitleImage/ResultTitle")->text(), "未完成");
     EXPECT_EQ(TextOf(ui().CanWinResult), "未到终点");
     EXPECT_EQ(TextOf(ui().CoinResult), "+160");  // 200 for the level, 80 percent of it
-    EXPECT_FALSE(UiChild::Find(ui().GameResultPanel.gameObject(), "RewardItem")->activeSelf());
+    EXPECT_FALSE(uichild::Find(ui().GameResultPanel.gameObject(), "RewardItem")->activeSelf());
     EXPECT_FALSE(ui().ResultNextBtn.get()->interactable());
     EXPECT_TRUE(eng::Log::Contains("统计: Level4 NotFinish"));
     EXPECT_EQ(Level(4).Passed, 0);
@@ -188,7 +188,7 @@ TEST_F(LevelFlowTest, CarriedItemCooldownsRunOnGameTime) {
     EXPECT_EQ(buttons.itemCooldowns[0], 0);
     EXPECT_EQ(picture->fillAmount(), 0);
     // The carried cola shows in the first slot with its count.
-    EXPECT_EQ(UiChild::Get<eng::Text>(&ui().SelfItemBtnRoot.get()->GetChild(0)->gameObject(), "Count")->text(), "3");
+    EXPECT_EQ(uichild::Part<eng::Text>(&ui().SelfItemBtnRoot.get()->GetChild(0)->gameObject(), "Count")->text(), "3");
 }
 
 TEST_F(LevelFlowTest, TheTutorialPaysOncePerModeAndItemsUsedUpGoWithTheRewards) {

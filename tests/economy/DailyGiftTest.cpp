@@ -1,6 +1,6 @@
 #include "support/GameFixture.h"
 
-#include "core/UiChild.h"
+#include "ui/ChildParts.h"
 #include "economy/DailyGift.h"
 
 namespace {
@@ -8,7 +8,7 @@ namespace {
 class DailyGiftTest : public GameFixture {
 protected:
     std::string ButtonText() {
-        return UiChild::Get<eng::Text>(ui().EveryDayGiftBtn.gameObject(), "Canvas/Image/Text")->text();
+        return uichild::Part<eng::Text>(ui().EveryDayGiftBtn.gameObject(), "Canvas/Image/Text")->text();
     }
 };
 
