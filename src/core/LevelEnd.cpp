@@ -43,11 +43,13 @@ void LevelEnd::OnLevelCompleted() {
         return;
     }
     eng::Ref<GameControl> owner = &gc_;
+    const uint64_t run = gc_.loader().loadSerial();
     eng::World::Current().assets().InstantiateAsync(
         "Effect/WinEffect", playerObject->transform().position(), eng::Quaternion{}, nullptr,
-        [this, owner](eng::GameObject* effect) {
-            if (!owner) return;
+        [this, owner, run](eng::GameObject* effect) {
             if (effect) eng::GameObject::Destroy(effect, 10);
+            // A scene load since then (a restart, the hub) cancelled this run's result.
+            if (!owner || gc_.loader().loadSerial() != run) return;
             gc_.Invoke("ShowGameResultCompleted", kWinResultDelay, [this] { ShowGameResultCompleted(); });
         });
 }

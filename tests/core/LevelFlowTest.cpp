@@ -90,6 +90,17 @@ TEST_F(LevelFlowTest, APendingResultDoesNotAppearInTheNextRun) {
     EXPECT_EQ(gc().gameStatue, GameState::Playing);
 }
 
+TEST_F(LevelFlowTest, AWinLeftAtOnceShowsNoResultInTheNextRun) {
+    StartLevel(1);
+    player()->IsWin = true;
+    gc().OnGoalReached();
+    gc().RestartLevel();  // before the win effect is there
+    ASSERT_TRUE(WaitForControl());
+    Run(6);
+    EXPECT_FALSE(Active("GameResultPanel"));
+    EXPECT_EQ(gc().gameStatue, GameState::Playing);
+}
+
 TEST_F(LevelFlowTest, OnlyTheFirstGoalReportEndsTheLevel) {
     StartLevel(1);
     gc().OnGoalReached();
