@@ -5,7 +5,6 @@
 #include "core/NormaLevelManager.h"
 #include "core/WinTrigger.h"
 #include "engine/assets/ComponentRegistry.h"
-#include "play/Player.h"
 
 void RegisterCoreComponents() {
     using eng::ComponentRegistry;
@@ -13,5 +12,4 @@ void RegisterCoreComponents() {
     ComponentRegistry::Register<WinTrigger>("WinTrigger");
     ComponentRegistry::Register<NormaLevelManager>("NormaLevelManager");
     ComponentRegistry::Register<EmptySceneSkip>("EmptySceneSkip");
-    ComponentRegistry::Register<Player>("Player");
 }
