@@ -1,11 +1,11 @@
 #include "engine/assets/ComponentRegistry.h"
-#include "engine/ui/UiComponents.h"
 
 namespace eng {
 
 void RegisterAnimComponents();
 void RegisterAudioComponents();
 void RegisterPhysicsComponents();
+void RegisterUiComponents();
 
 // Every engine component that scenes and templates may name in their data.
 void RegisterEngineComponents() {

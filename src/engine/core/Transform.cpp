@@ -34,6 +34,7 @@ void Transform::SetSiblingIndex(int index) {
     v.erase(std::find(v.begin(), v.end(), this));
     index = std::clamp(index, 0, static_cast<int>(v.size()));
     v.insert(v.begin() + index, this);
+    ++hierarchyChanges_;
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
@@ -74,7 +75,7 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
         set_rotation(r);
         Vector3 ps = parent ? parent->lossyScale() : Vector3::One();
         auto div = [](float a, float b) { return b != 0 ? a / b : a; };
-        localScale_ = {div(s.x, ps.x), div(s.y, ps.y), div(s.z, ps.z)};
+        set_localScale({div(s.x, ps.x), div(s.y, ps.y), div(s.z, ps.z)});
     }
 }
 
@@ -83,6 +84,7 @@ void Transform::DetachFromParent() {
     auto& v = parent_->children_;
     v.erase(std::find(v.begin(), v.end(), this));
     parent_ = nullptr;
+    ++hierarchyChanges_;
 }
 
 Vector3 Transform::position() const {
@@ -98,11 +100,11 @@ Vector3 Transform::lossyScale() const {
 }
 
 void Transform::set_position(Vector3 p) {
-    localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+    set_localPosition(parent_ ? parent_->InverseTransformPoint(p) : p);
 }
 
 void Transform::set_rotation(Quaternion q) {
-    localRotation_ = parent_ ? Quaternion::Inverse(parent_->rotation()) * q : q;
+    set_localRotation(parent_ ? Quaternion::Inverse(parent_->rotation()) * q : q);
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {

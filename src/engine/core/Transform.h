@@ -1,6 +1,7 @@
 #pragma once
 // Position, rotation and scale of a GameObject relative to its parent, with the
 // ordered list of children. World values are derived through the parent chain.
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -36,10 +37,19 @@ public:
     Quaternion localRotation() const { return localRotation_; }
     Vector3 localScale() const { return localScale_; }
     Vector3 localEulerAngles() const { return localRotation_.EulerAngles(); }
-    void set_localPosition(Vector3 p) { localPosition_ = p; }
-    void set_localRotation(Quaternion q) { localRotation_ = q; }
-    void set_localScale(Vector3 s) { localScale_ = s; }
-    void set_localEulerAngles(Vector3 e) { localRotation_ = Quaternion::Euler(e); }
+    void set_localPosition(Vector3 p) {
+        localPosition_ = p;
+        ++poseChanges_;
+    }
+    void set_localRotation(Quaternion q) {
+        localRotation_ = q;
+        ++poseChanges_;
+    }
+    void set_localScale(Vector3 s) {
+        localScale_ = s;
+        ++poseChanges_;
+    }
+    void set_localEulerAngles(Vector3 e) { set_localRotation(Quaternion::Euler(e)); }
 
     Vector3 position() const;
     Quaternion rotation() const;
@@ -63,8 +73,14 @@ public:
     Vector3 InverseTransformDirection(Vector3 world) const { return Quaternion::Inverse(rotation()) * world; }
 
     void Translate(Vector3 delta) { set_position(position() + delta); }
-    void Rotate(Vector3 eulerDeg) { localRotation_ = localRotation_ * Quaternion::Euler(eulerDeg); }
+    void Rotate(Vector3 eulerDeg) { set_localRotation(localRotation_ * Quaternion::Euler(eulerDeg)); }
     void LookAt(Vector3 worldTarget, Vector3 up = Vector3::Up());
+
+    // Counters for caches of derived data (such as the interface layout): the pose
+    // counter moves with any change of a local position, rotation or scale; the
+    // hierarchy counter with any change of parent, child order, activity or lifetime.
+    static uint64_t poseChanges() { return poseChanges_; }
+    static uint64_t hierarchyChanges() { return hierarchyChanges_; }
 
 private:
     friend class GameObject;
@@ -77,6 +93,8 @@ private:
     Vector3 localPosition_;
     Quaternion localRotation_;
     Vector3 localScale_ = Vector3::One();
+    static inline uint64_t poseChanges_ = 0;
+    static inline uint64_t hierarchyChanges_ = 0;
 };
 
 }  // namespace eng

@@ -200,6 +200,7 @@ void World::Unlist(Component& c) {
 GameObject* World::NewObject(std::string name, Transform* parent, bool dormant) {
     auto* go = new GameObject(std::move(name));
     ++objectCount_;
+    ++Transform::hierarchyChanges_;
     if (parent) {
         GameObject& p = parent->gameObject();
         go->transform_.parent_ = parent;
@@ -308,6 +309,7 @@ void World::DisableComponent(Component& c) {
 void World::SetActive(GameObject& go, bool active) {
     if (go.activeSelf_ == active || go.Id().IsNone()) return;
     go.activeSelf_ = active;
+    ++Transform::hierarchyChanges_;
     if (go.dormant_) return;
     Transform* p = go.transform_.parent_;
     bool parentActive = p ? p->owner_->activeInHierarchy_ : true;
@@ -334,6 +336,7 @@ void World::SetParent(Transform& t, Transform* parent) {
     Scene* oldScene = go.scene();
     if (!t.parent_) RemoveRoot(&go);
     t.DetachFromParent();
+    ++Transform::hierarchyChanges_;
     if (parent) {
         t.parent_ = parent;
         parent->children_.push_back(&t);
@@ -386,6 +389,7 @@ void World::MarkDestroy(GameObject* go, float delay) {
     }
     if (go->destroying_) return;
     go->ForEachInHierarchy([](GameObject& g) { g.destroying_ = true; });
+    ++Transform::hierarchyChanges_;
     destroyQueue_.push_back(go);
 }
 

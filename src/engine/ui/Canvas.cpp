@@ -13,7 +13,10 @@ void Canvas::set_sortOrder(int order) {
     MarkStructureChanged();
 }
 
-void Canvas::set_matchWidthOrHeight(float m) { match_ = std::isfinite(m) ? std::clamp(m, 0.0f, 1.0f) : 0.5f; }
+void Canvas::set_matchWidthOrHeight(float m) {
+    match_ = std::isfinite(m) ? std::clamp(m, 0.0f, 1.0f) : 0.5f;
+    MarkLayoutChanged();
+}
 
 float Canvas::ScaleFactor(Vector2 screen) const {
     if (!(referenceResolution_.x > 0) || !(referenceResolution_.y > 0) || !(screen.x > 0) || !(screen.y > 0))

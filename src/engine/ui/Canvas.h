@@ -16,7 +16,10 @@ public:
     int sortOrder() const { return sortOrder_; }
     void set_sortOrder(int order);
     Vector2 referenceResolution() const { return referenceResolution_; }
-    void set_referenceResolution(Vector2 r) { referenceResolution_ = r; }
+    void set_referenceResolution(Vector2 r) {
+        referenceResolution_ = r;
+        MarkLayoutChanged();
+    }
     // 0 scales with the screen's width, 1 with its height, values between blend the two.
     float matchWidthOrHeight() const { return match_; }
     void set_matchWidthOrHeight(float m);

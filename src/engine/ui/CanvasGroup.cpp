@@ -8,7 +8,10 @@
 
 namespace eng {
 
-void CanvasGroup::set_alpha(float a) { alpha_ = std::isfinite(a) ? std::clamp(a, 0.0f, 1.0f) : 1.0f; }
+void CanvasGroup::set_alpha(float a) {
+    alpha_ = std::isfinite(a) ? std::clamp(a, 0.0f, 1.0f) : 1.0f;
+    MarkLayoutChanged();
+}
 
 bool CanvasGroup::GroupsAllowInteraction(const GameObject& go) {
     for (const Transform* t = &go.transform(); t; t = t->parent())

@@ -16,7 +16,10 @@ public:
     bool interactable() const { return interactable_; }
     void set_interactable(bool on) { interactable_ = on; }
     bool blocksRaycasts() const { return blocksRaycasts_; }
-    void set_blocksRaycasts(bool on) { blocksRaycasts_ = on; }
+    void set_blocksRaycasts(bool on) {
+        blocksRaycasts_ = on;
+        MarkLayoutChanged();
+    }
 
     // False when an enabled group on the object or above it is not interactable.
     static bool GroupsAllowInteraction(const GameObject& go);

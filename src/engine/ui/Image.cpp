@@ -6,7 +6,7 @@
 #include "engine/assets/JsonRead.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "engine/ui/EnumField.h"
+#include "engine/ui/ReadEnum.h"
 #include "engine/ui/SpriteAtlases.h"
 
 namespace eng {

@@ -2,7 +2,7 @@
 
 #include "engine/assets/JsonRead.h"
 #include "engine/assets/LoadContext.h"
-#include "engine/ui/EnumField.h"
+#include "engine/ui/ReadEnum.h"
 #include "engine/ui/Text.h"
 
 namespace eng {

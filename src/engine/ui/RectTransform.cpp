@@ -1,7 +1,8 @@
 #include "engine/ui/RectTransform.h"
 
 #include "engine/assets/JsonRead.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/ui/UiEventSystem.h"
 
 namespace eng {
 namespace {
@@ -15,6 +16,20 @@ RectFrame ChildFrame(const RectFrame& parent, Vector2 localPos, Vector3 localSca
     return f;
 }
 }  // namespace
+
+void RectTransform::LayOutNow() {
+    if (auto* ui = World::Current().GetSystem<UiEventSystem>()) ui->Layout();
+}
+
+Rect RectTransform::rect() const {
+    LayOutNow();
+    return frame_.local;
+}
+
+Rect RectTransform::screenRect() const {
+    LayOutNow();
+    return frame_.OnScreen();
+}
 
 Vector2 RectTransform::anchoredPosition() const { return XY(transform().localPosition()) - anchorRef_; }
 
@@ -35,28 +50,28 @@ void RectTransform::Load(const nlohmann::json& data, LoadContext& ctx) {
     if (data.contains("anchoredPosition")) set_anchoredPosition(jsonread::Vec2(data, "anchoredPosition", {}));
 }
 
-RectFrame RectTransform::Place(const RectFrame& parent) {
+const RectFrame& RectTransform::Place(const RectFrame& parent, ObjectId parentId) {
     const Rect& p = parent.local;
     Vector2 cornerMin = p.min() + ScaleXY(p.size(), anchorMin_);
-    Vector2 cornerMax = p.min() + ScaleXY(p.size(), anchorMax_);
-    Vector2 span = cornerMax - cornerMin;
+    Vector2 span = ScaleXY(p.size(), anchorMax_ - anchorMin_);
     Vector2 ref = cornerMin + ScaleXY(span, pivot_);
     Vector2 size = span + sizeDelta_;
 
-    Transform& t = transform();
+    Transform& t = gameObject().transform();
     Vector3 lp = t.localPosition();
     Vector2 local = XY(lp);
-    GameObject* parentObject = t.parent() ? &t.parent()->gameObject() : nullptr;
-    bool reparented = placed_ && placedUnder_.Id() != (parentObject ? parentObject->Id() : ObjectId{});
-    if (!reparented && local == lastLocal_ && ref != anchorRef_) {
+    bool reparented = placed_ && placedUnder_.Id() != parentId;
+    if (ref != anchorRef_ && !reparented && local == lastLocal_) {
         local = local + (ref - anchorRef_);  // keep the anchored position
         t.set_localPosition({local.x, local.y, lp.z});
     }
     anchorRef_ = ref;
     lastLocal_ = local;
-    placedUnder_ = parentObject;
-    placed_ = true;
-
+    if (reparented || !placed_) {
+        const Transform* up = t.parent();
+        placedUnder_ = up ? &up->gameObject() : nullptr;
+        placed_ = true;
+    }
     frame_ = ChildFrame(parent, local, t.localScale(), {-size.x * pivot_.x, -size.y * pivot_.y, size.x, size.y});
     return frame_;
 }

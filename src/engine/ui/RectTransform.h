@@ -38,36 +38,42 @@ public:
     Vector2 anchorMax() const { return anchorMax_; }
     Vector2 pivot() const { return pivot_; }
     Vector2 sizeDelta() const { return sizeDelta_; }
-    void set_anchorMin(Vector2 v) { anchorMin_ = v; }
-    void set_anchorMax(Vector2 v) { anchorMax_ = v; }
-    void set_pivot(Vector2 v) { pivot_ = v; }
-    void set_sizeDelta(Vector2 v) { sizeDelta_ = v; }
-    // Both anchors at one point.
+    void set_anchorMin(Vector2 v) { Change(anchorMin_, v); }
+    void set_anchorMax(Vector2 v) { Change(anchorMax_, v); }
+    void set_pivot(Vector2 v) { Change(pivot_, v); }
+    void set_sizeDelta(Vector2 v) { Change(sizeDelta_, v); }
     void SetAnchors(Vector2 min, Vector2 max) {
-        anchorMin_ = min;
-        anchorMax_ = max;
+        Change(anchorMin_, min);
+        Change(anchorMax_, max);
     }
 
     Vector2 anchoredPosition() const;
     void set_anchoredPosition(Vector2 p);
 
-    // As of the last layout: the rectangle in own units relative to the pivot,
-    // and the rectangle on the screen in pixels.
-    Rect rect() const { return frame_.local; }
-    Rect screenRect() const { return frame_.OnScreen(); }
+    // The rectangle in own units relative to the pivot, and the rectangle on the
+    // screen in pixels, laid out now (an object not on a canvas has none).
+    Rect rect() const;
+    Rect screenRect() const;
 
     void Load(const nlohmann::json& data, LoadContext& ctx) override;
     void RemapRefs(const RefRemap& m) override { placedUnder_.Remap(m); }
 
-    // Lays this object out inside its parent's frame: reconciles the two views of
-    // its position, then returns its own frame. Called by the draw list.
-    RectFrame Place(const RectFrame& parent);
+    // Lays this object out inside its parent's frame (parentId names the parent
+    // object): reconciles the two views of its position, then returns its own
+    // frame. Called by the draw list.
+    const RectFrame& Place(const RectFrame& parent, ObjectId parentId);
     // A canvas's own rectangle is the screen's.
     void SetScreenFrame(const RectFrame& f) { frame_ = f; }
     // The frame of an object that has no RectTransform: it fills its parent.
     static RectFrame PlaceFilling(const RectFrame& parent, const Transform& t);
 
 private:
+    static void LayOutNow();
+    static void Change(Vector2& field, Vector2 v) {
+        field = v;
+        MarkLayoutChanged();
+    }
+
     Vector2 anchorMin_{0.5f, 0.5f};
     Vector2 anchorMax_{0.5f, 0.5f};
     Vector2 pivot_{0.5f, 0.5f};

@@ -5,7 +5,7 @@
 
 #include "engine/assets/JsonRead.h"
 #include "engine/core/GameObject.h"
-#include "engine/ui/EnumField.h"
+#include "engine/ui/ReadEnum.h"
 #include "engine/ui/RectTransform.h"
 
 namespace eng {

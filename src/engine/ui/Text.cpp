@@ -1,7 +1,7 @@
 #include "engine/ui/Text.h"
 
 #include "engine/assets/JsonRead.h"
-#include "engine/ui/EnumField.h"
+#include "engine/ui/ReadEnum.h"
 
 namespace eng {
 

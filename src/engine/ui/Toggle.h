@@ -3,11 +3,10 @@
 // group, turning one toggle on turns the others off, and a click cannot turn off
 // the one that is on unless the group allows none to be on.
 #include "engine/ui/Selectable.h"
+#include "engine/ui/ToggleGroup.h"
 #include "engine/ui/UiEvent.h"
 
 namespace eng {
-
-class ToggleGroup;
 
 class Toggle : public Selectable {
 public:

@@ -1,5 +1,3 @@
-#include "engine/ui/UiComponents.h"
-
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -18,6 +16,7 @@
 
 namespace eng {
 
+// The interface component types, by name, for scenes and templates; idempotent.
 void RegisterUiComponents() {
     static bool done = false;
     if (done) return;

@@ -10,13 +10,6 @@
 
 namespace eng {
 namespace {
-template <class T>
-T* EnabledComponent(const GameObject& go) {
-    for (T* c : go.GetComponents<T>())
-        if (c->isActiveAndEnabled()) return c;
-    return nullptr;
-}
-
 bool Drawn(const GameObject& go) { return go.activeSelf() && !go.isDestroying(); }
 
 bool FiltersAccept(const GameObject& go, Vector2 p) {
@@ -28,14 +21,24 @@ bool FiltersAccept(const GameObject& go, Vector2 p) {
 }  // namespace
 
 void UiDrawList::Update(Vector2 screenSize) {
-    if (version_ != UiBehaviour::structureVersion() || !Relayout(screenSize)) {
+    bool rebuilt = false;
+    if (structure_ != UiBehaviour::structureVersion() || (hierarchy_ != Transform::hierarchyChanges() && !Matches())) {
         Rebuild();
+        rebuilt = true;
+    }
+    hierarchy_ = Transform::hierarchyChanges();
+    if (rebuilt || pose_ != Transform::poseChanges() || layout_ != UiBehaviour::layoutVersion() ||
+        screen_ != screenSize) {
         Relayout(screenSize);
+        // Laying out may itself move objects; those moves are part of this layout.
+        pose_ = Transform::poseChanges();
+        layout_ = UiBehaviour::layoutVersion();
+        screen_ = screenSize;
     }
 }
 
 void UiDrawList::Rebuild() {
-    version_ = UiBehaviour::structureVersion();
+    structure_ = UiBehaviour::structureVersion();
     nodes_.clear();
     canvasNodes_.clear();
     std::vector<Canvas*> roots;
@@ -55,51 +58,69 @@ void UiDrawList::Collect(GameObject& go, int parent) {
     int me = static_cast<int>(nodes_.size());
     UiNode n;
     n.object = &go;
-    n.rect = EnabledComponent<RectTransform>(go);
-    n.graphic = EnabledComponent<Graphic>(go);
-    n.group = EnabledComponent<CanvasGroup>(go);
+    n.id = go.Id();
     n.parent = parent;
+    for (const auto& c : go.components()) {
+        if (!c->isActiveAndEnabled()) continue;
+        if (!n.rect) n.rect = dynamic_cast<RectTransform*>(c.get());
+        if (!n.graphic) n.graphic = dynamic_cast<Graphic*>(c.get());
+        if (!n.group) n.group = dynamic_cast<CanvasGroup*>(c.get());
+    }
     nodes_.push_back(n);
     for (Transform* child : go.transform().children())
         if (Drawn(child->gameObject())) Collect(child->gameObject(), me);
 }
 
-bool UiDrawList::Relayout(Vector2 screen) {
+bool UiDrawList::Matches() const {
     size_t next = 0;
     for (int ci : canvasNodes_) {
-        if (static_cast<size_t>(ci) != next) return false;
-        UiNode& n = nodes_[next++];
-        n.frame = n.canvas->ScreenFrame(screen);
-        if (n.rect) n.rect->SetScreenFrame(n.frame);
-        // The canvas's Transform maps its units to screen pixels, so world
-        // positions of interface objects are screen positions.
-        Transform& t = n.object->transform();
-        Vector3 centre{n.frame.pivotOnScreen.x, n.frame.pivotOnScreen.y, 0};
-        Vector3 scale{n.frame.unit.x, n.frame.unit.y, n.frame.unit.x};
-        if (t.position() != centre) t.set_position(centre);
-        if (t.localScale() != scale) t.set_localScale(scale);
-        n.screenRect = n.frame.OnScreen();
-        n.alpha = n.group ? n.group->alpha() : 1;
-        n.blocksRaycasts = !n.group || n.group->blocksRaycasts();
-        if (!Walk(*n.object, ci, next)) return false;
+        if (static_cast<size_t>(ci) != next++) return false;
+        if (!Matches(*nodes_[ci].object, ci, next)) return false;
     }
     return next == nodes_.size();
 }
 
-bool UiDrawList::Walk(GameObject& go, int index, size_t& next) {
-    for (Transform* child : go.transform().children()) {
-        GameObject& g = child->gameObject();
+// Compares only pointer values: a node is used only after its object is found
+// alive in the hierarchy at the same place.
+bool UiDrawList::Matches(const GameObject& go, int index, size_t& next) const {
+    for (const Transform* child : go.transform().children()) {
+        const GameObject& g = child->gameObject();
         if (!Drawn(g)) continue;
         if (next >= nodes_.size() || nodes_[next].object != &g || nodes_[next].parent != index) return false;
-        int me = static_cast<int>(next++);
-        Lay(nodes_[me], nodes_[index]);
-        if (!Walk(g, me, next)) return false;
+        if (!Matches(g, static_cast<int>(next++), next)) return false;
     }
     return true;
 }
 
+void UiDrawList::Relayout(Vector2 screen) {
+    for (UiNode& n : nodes_) {
+        if (n.parent < 0)
+            LayCanvas(n, screen);
+        else
+            Lay(n, nodes_[n.parent]);
+    }
+}
+
+void UiDrawList::LayCanvas(UiNode& n, Vector2 screen) {
+    n.frame = n.canvas->ScreenFrame(screen);
+    if (n.rect) n.rect->SetScreenFrame(n.frame);
+    // The canvas's Transform maps its units to screen pixels, so world positions
+    // of interface objects are screen positions.
+    Transform& t = n.object->transform();
+    Vector3 centre{n.frame.pivotOnScreen.x, n.frame.pivotOnScreen.y, 0};
+    Vector3 scale{n.frame.unit.x, n.frame.unit.y, n.frame.unit.x};
+    if (t.position() != centre) t.set_position(centre);
+    if (t.localScale() != scale) t.set_localScale(scale);
+    n.screenRect = n.frame.OnScreen();
+    n.alpha = n.group ? n.group->alpha() : 1;
+    n.blocksRaycasts = !n.group || n.group->blocksRaycasts();
+}
+
 void UiDrawList::Lay(UiNode& n, const UiNode& parent) {
-    n.frame = n.rect ? n.rect->Place(parent.frame) : RectTransform::PlaceFilling(parent.frame, n.object->transform());
+    if (n.rect)
+        n.frame = n.rect->Place(parent.frame, parent.id);
+    else
+        n.frame = RectTransform::PlaceFilling(parent.frame, n.object->transform());
     n.screenRect = n.frame.OnScreen();
     n.alpha = parent.alpha * (n.group ? n.group->alpha() : 1);
     n.blocksRaycasts = parent.blocksRaycasts && (!n.group || n.group->blocksRaycasts());
@@ -114,7 +135,7 @@ int UiDrawList::IndexOf(const GameObject& go) const {
 int UiDrawList::Raycast(Vector2 p) const {
     for (int i = static_cast<int>(nodes_.size()) - 1; i >= 0; --i) {
         const UiNode& n = nodes_[i];
-        if (!n.graphic || !n.blocksRaycasts || !n.graphic->raycastTarget() || !n.screenRect.Contains(p)) continue;
+        if (!n.graphic || !n.blocksRaycasts || !n.screenRect.Contains(p) || !n.graphic->raycastTarget()) continue;
         if (FiltersAccept(*n.object, p)) return i;
     }
     return -1;

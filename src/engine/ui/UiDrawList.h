@@ -5,9 +5,10 @@
 // under a point is the one on top. The frontend draws from this list and the
 // event system hit-tests against it.
 //
-// The list is a cache of the live hierarchy: Update() checks it against the
-// objects (and rebuilds it when an interface component was enabled or disabled,
-// or an object moved in the tree), then lays every node out afresh.
+// The list is a cache of the live hierarchy. Update() rebuilds it when an
+// interface component was enabled or disabled, checks it against the objects when
+// anything moved in the tree, and lays it out again when any pose, interface
+// setting or the screen changed; when nothing changed it costs nothing.
 #include <cstdint>
 #include <vector>
 
@@ -22,6 +23,7 @@ class Graphic;
 
 struct UiNode {
     GameObject* object = nullptr;
+    ObjectId id;                    // the object's, to name it without reaching it
     RectTransform* rect = nullptr;  // none: the object fills its parent
     Graphic* graphic = nullptr;     // the enabled graphic, if any
     CanvasGroup* group = nullptr;   // the enabled canvas group, if any
@@ -46,13 +48,18 @@ public:
 private:
     void Rebuild();
     void Collect(GameObject& go, int parent);
-    bool Relayout(Vector2 screenSize);
-    bool Walk(GameObject& go, int index, size_t& next);
-    void Lay(UiNode& n, const UiNode& parent);
+    // Whether the list still mirrors the live hierarchy.
+    bool Matches() const;
+    bool Matches(const GameObject& go, int index, size_t& next) const;
+    void Relayout(Vector2 screenSize);
+    void LayCanvas(UiNode& n, Vector2 screenSize);
+    static void Lay(UiNode& n, const UiNode& parent);
 
     std::vector<UiNode> nodes_;
     std::vector<int> canvasNodes_;
-    uint64_t version_ = 0;
+    // What the list was built and laid out from.
+    uint64_t structure_ = 0, hierarchy_ = 0, pose_ = 0, layout_ = 0;
+    Vector2 screen_;
 };
 
 }  // namespace eng

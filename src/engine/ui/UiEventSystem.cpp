@@ -4,6 +4,8 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/Platform.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Selectable.h"
 
@@ -20,13 +22,53 @@ InputField* FocusedField(GameObject* selected) {
 }
 }  // namespace
 
-void UiEventSystem::SetScreenSize(Vector2 size) {
-    if (size.x > 0 && size.y > 0) screen_ = size;
+Vector2 UiEventSystem::screenSize() {
+    const Display& d = Platform::display();
+    return {static_cast<float>(d.width()), static_cast<float>(d.height())};
 }
 
 const UiDrawList& UiEventSystem::Layout() {
-    list_.Update(screen_);
+    list_.Update(screenSize());
     return list_;
+}
+
+void UiEventSystem::AfterUpdate() {
+    ReadPointer();
+    ReadTouches();
+    if (!Input::inputString().empty()) TypeText(Input::inputString());
+    if (Input::GetKeyDown(KeyCode::Backspace)) Backspace();
+    if (Input::GetKeyDown(KeyCode::Return)) Submit();
+}
+
+void UiEventSystem::ReadPointer() {
+    Vector2 at = Input::mousePosition();
+    if (source_ == Source::None && Input::GetMouseButtonDown(0)) {
+        source_ = Source::Mouse;
+        PointerDown(at);
+    } else if (source_ == Source::Mouse) {
+        if (!(Input::mouseDelta() == Vector2{})) PointerMove(at);
+        if (!Input::GetMouseButton(0)) {
+            source_ = Source::None;
+            PointerUp(at);
+        }
+    }
+}
+
+void UiEventSystem::ReadTouches() {
+    for (int i = 0; i < Input::touchCount(); ++i) {
+        Touch t = Input::GetTouch(i);
+        if (source_ == Source::None && t.phase == TouchPhase::Began) {
+            source_ = Source::Touch;
+            finger_ = t.fingerId;
+            PointerDown(t.position);
+        } else if (source_ == Source::Touch && t.fingerId == finger_) {
+            if (t.phase == TouchPhase::Moved) PointerMove(t.position);
+            if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled) {
+                source_ = Source::None;
+                if (down_) EndPress(t.position, t.phase == TouchPhase::Ended);  // a cancelled touch clicks nothing
+            }
+        }
+    }
 }
 
 GameObject* UiEventSystem::RaycastTarget(Vector2 p) {
@@ -51,17 +93,19 @@ PointerEvent UiEventSystem::Event(PointerEventKind kind, Vector2 p, GameObject* 
     return e;
 }
 
-void UiEventSystem::Send(GameObject& target, PointerEvent& e) {
-    // Handlers may add or remove components; reach each one through a checked handle.
+// Calls fn on each enabled pointer handler of the object that accepts. Handlers
+// may add or remove components meanwhile; each is reached through a checked handle.
+template <class Accept, class Fn>
+void UiEventSystem::ForEachHandler(GameObject& target, Accept accept, Fn fn) {
     std::vector<Ref<Component>> due;
     for (const auto& c : target.components())
-        if (Handler(*c, e.kind)) due.emplace_back(c.get());
+        if (auto* h = dynamic_cast<PointerHandler*>(c.get()); h && c->isActiveAndEnabled() && accept(*h))
+            due.emplace_back(c.get());
     for (const Ref<Component>& ref : due) {
-        Component* c = ref.get();
-        PointerHandler* h = c ? Handler(*c, e.kind) : nullptr;
+        auto* h = dynamic_cast<PointerHandler*>(ref.get());
         if (!h) continue;
         try {
-            h->OnPointer(e);
+            fn(*h);
         } catch (const std::exception& ex) {
             Log::Error("pointer event on " + target.name() + " failed: " + ex.what());
         } catch (...) {
@@ -70,13 +114,16 @@ void UiEventSystem::Send(GameObject& target, PointerEvent& e) {
     }
 }
 
+void UiEventSystem::Send(GameObject& target, PointerEvent& e) {
+    ForEachHandler(
+        target, [&](PointerHandler& h) { return h.HandlesPointer(e.kind); }, [&](PointerHandler& h) { h.OnPointer(e); });
+}
+
 void UiEventSystem::Select(GameObject* go) {
     GameObject* old = selected_.get();
     if (old == go) return;
     selected_ = go;
-    if (!old) return;
-    for (const auto& c : old->components())
-        if (auto* h = dynamic_cast<PointerHandler*>(c.get())) h->OnDeselect();
+    if (old) ForEachHandler(*old, [](PointerHandler&) { return true; }, [](PointerHandler& h) { h.OnDeselect(); });
 }
 
 void UiEventSystem::PointerDown(Vector2 p) {

@@ -1,7 +1,10 @@
 #pragma once
-// Turns the pointer into interface events. The frontend (or a test) reports the
-// pointer in screen pixels, origin at the lower-left corner, y upwards:
-// PointerDown, PointerMove, PointerUp. Typed text goes to the focused input field.
+// Turns the pointer into interface events. Once a frame, after Update, it reads
+// eng::Input: the left mouse button, or the first finger down, drives the one
+// pointer; typed text, Backspace and Return go to the focused input field.
+// PointerDown, PointerMove and PointerUp do the same directly (the test driver
+// uses them). Points are screen pixels, origin at the lower-left corner, y up;
+// the screen is the platform display's.
 //
 // A press goes to the first object, from the topmost raycast target under the
 // pointer up through its parents, that takes presses (or else clicks). The
@@ -24,8 +27,7 @@ public:
     // How far (pixels) the pointer moves while pressed before it drags.
     static constexpr float kDragThreshold = 10;
 
-    Vector2 screenSize() const { return screen_; }
-    void SetScreenSize(Vector2 size);
+    static Vector2 screenSize();
 
     // The draw list, brought up to date with the hierarchy and laid out now.
     const UiDrawList& Layout();
@@ -49,15 +51,25 @@ public:
     void Backspace();
     void Submit();
 
+    // Reads the frame's pointer, touches and typed text.
+    void AfterUpdate() override;
+    // Lays out for drawing.
     void AfterLateUpdate() override { Layout(); }
 
 private:
+    enum class Source { None, Mouse, Touch };
+    void ReadPointer();
+    void ReadTouches();
+
+    template <class Accept, class Fn>
+    static void ForEachHandler(GameObject& target, Accept accept, Fn fn);
     void Send(GameObject& target, PointerEvent& e);
     PointerEvent Event(PointerEventKind kind, Vector2 p, GameObject* hit) const;
     void EndPress(Vector2 p, bool allowClick);
 
-    Vector2 screen_{1280, 720};
     UiDrawList list_;
+    Source source_ = Source::None;
+    int finger_ = -1;
     bool down_ = false;
     bool dragging_ = false;
     Vector2 pressPos_, lastPos_;

@@ -28,6 +28,16 @@ TEST_F(HitTestTest, LaterSiblingDrawsOnTopAndReorderingIsSeen) {
     EXPECT_EQ(HitAt({300, 0}), nullptr);
 }
 
+TEST_F(HitTestTest, MovesMadeThroughTheTransformAreSeenAtOnce) {
+    Image* a = Picture("A", canvas, {0, 0}, {100, 100});
+    EXPECT_EQ(HitAt({0, 0}), &a->gameObject());
+    a->transform().set_localPosition({300, 0, 0});
+    EXPECT_EQ(HitAt({0, 0}), nullptr);
+    EXPECT_EQ(HitAt({300, 0}), &a->gameObject());
+    a->transform().set_localScale({0.1f, 0.1f, 1});
+    EXPECT_EQ(HitAt({330, 0}), nullptr);
+}
+
 TEST_F(HitTestTest, HigherCanvasSortOrderIsOnTopWhateverTheCreationOrder) {
     GameObject* over = MakeCanvas("Over", 5);
     GameObject* under = MakeCanvas("Under", -1);

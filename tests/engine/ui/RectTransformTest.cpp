@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/platform/Platform.h"
 #include "support/TempAssets.h"
 #include "UiFixture.h"
 
@@ -82,7 +83,7 @@ TEST_F(RectTransformTest, CanvasScalesWithTheScreenAndAnchoredObjectsFollowTheir
     ui.Layout();
     ExpectRect(topRight->screenRect(), {1070, 610, 200, 100}, "at 1280 x 720");
 
-    ui.SetScreenSize({1920, 1080});
+    Platform::display().SetResolution(1920, 1080, false);
     ui.Layout();
     EXPECT_FLOAT_EQ(canvas->GetComponent<Canvas>()->ScaleFactor({1920, 1080}), 1.5f);
     ExpectRect(topRight->screenRect(), {1605, 915, 300, 150}, "at 1920 x 1080");
@@ -108,7 +109,7 @@ TEST_F(RectTransformTest, AnObjectMovedThroughItsTransformStaysWhereItWasPut) {
     EXPECT_NEAR(rt->anchoredPosition().y, 200, 1e-3f);
 
     // From then on it keeps that anchored position, also on a screen of another shape.
-    ui.SetScreenSize({2560, 720});
+    Platform::display().SetResolution(2560, 720, false);
     ui.Layout();
     float s = std::sqrt(2.0f);
     ExpectRect(rt->screenRect(), {250 * s, 150 * s, 100 * s, 100 * s}, "on a wider screen");

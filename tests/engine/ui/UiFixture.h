@@ -1,13 +1,14 @@
 #pragma once
-// Builds interfaces in code for the interface tests: a canvas at the reference
-// resolution (1280 x 720, so reference units are pixels) and boxes placed by
-// their centre relative to the parent's centre.
+// Builds interfaces in code for the interface tests: a canvas on a 1280 x 720
+// screen (the reference resolution, so reference units are pixels) and boxes
+// placed by their centre relative to the parent's centre.
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/platform/Platform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -20,7 +21,11 @@ using namespace eng;
 
 class UiFixture : public ::testing::Test {
 protected:
-    UiFixture() { Log::Clear(); }
+    UiFixture() {
+        Platform::ResetToNull();
+        Log::Clear();
+    }
+    ~UiFixture() override { Platform::ResetToNull(); }
 
     GameObject* MakeCanvas(const std::string& name, int sortOrder = 0) {
         GameObject* go = GameObject::Create(name);
