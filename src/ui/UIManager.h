@@ -204,8 +204,9 @@ private:
 
 template <class T>
 T* UIManager::FindComponent(std::string_view name) {
+    eng::GameObject* go = FindObject(name);
+    if (!go) eng::Log::Error(std::string(name) + " is null");
     UiRef<T> ref{std::string(name)};
-    ref.Set(FindObject(name));
-    if (!ref.gameObject()) eng::Log::Error(std::string(name) + " is null");
+    ref.Set(go);
     return ref.get();
 }

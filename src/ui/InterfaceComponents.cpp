@@ -1,0 +1,11 @@
+#include "ui/InterfaceComponents.h"
+
+#include "engine/assets/ComponentRegistry.h"
+#include "ui/ButtonActiveDelay.h"
+#include "ui/UIManager.h"
+
+void RegisterInterfaceComponents() {
+    using eng::ComponentRegistry;
+    ComponentRegistry::Register<UIManager>("UIManager");
+    ComponentRegistry::Register<ButtonActiveDelay>("ButtonActiveDelay");
+}

@@ -1,0 +1,3 @@
+#pragma once
+// Registers the interface component types that scenes and templates name.
+void RegisterInterfaceComponents();

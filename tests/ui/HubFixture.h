@@ -1,0 +1,59 @@
+#pragma once
+// The interface tests run the authored hub canvas ("UI/HubCanvas") in a fresh
+// world, headless: the canvas is made, started, and its pools have loaded.
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "data/DataComponents.h"
+#include "data/GameSettings.h"
+#include "engine/assets/Assets.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/UiDriver.h"
+#include "play/NamedPoolSet.h"
+#include "play/PlayComponents.h"
+#include "ui/InterfaceComponents.h"
+#include "ui/UIManager.h"
+
+class HubFixture : public ::testing::Test {
+protected:
+    HubFixture() {
+        RegisterDataComponents();
+        RegisterPlayComponents();
+        RegisterInterfaceComponents();
+        GameSettings::Reset();
+        eng::Log::Clear();
+    }
+    ~HubFixture() override {
+        UIManager::ClickSound() = nullptr;
+        GameSettings::Reset();
+    }
+
+    // Makes the canvas and runs frames until its message boxes can be shown.
+    UIManager& MakeHub() {
+        eng::GameObject* tpl = world.assets().LoadTemplate("UI/HubCanvas");
+        EXPECT_NE(tpl, nullptr) << "the hub canvas template is missing";
+        if (!tpl) std::abort();
+        canvas = eng::GameObject::Instantiate(*tpl);
+        UIManager* made = canvas->GetComponent<UIManager>();
+        EXPECT_EQ(UIManager::Instance(), made);
+        EXPECT_TRUE(world.RunUntil([&] { return made->IsTipsReady() && made->pools().Count() == 4; }, 1));
+        return *made;
+    }
+
+    // Seconds of frames at 60 a second.
+    void Run(float seconds) { world.RunFor(seconds); }
+
+    static eng::GameObject* Object(const std::string& name) { return UIManager::FindComponent<eng::GameObject>(name); }
+    static bool Active(const std::string& name) {
+        eng::GameObject* go = Object(name);
+        return go && go->activeInHierarchy();
+    }
+
+    eng::World world;
+    eng::GameObject* canvas = nullptr;
+};
