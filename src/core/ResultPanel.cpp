@@ -14,6 +14,7 @@
 #include "economy/AnalyticsManager.h"
 #include "engine/ui/Button.h"
 #include "play/Player.h"
+#include "ui/ButtonActiveDelay.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -111,7 +112,10 @@ void ResultPanel::ShowGameResult(bool completed) {
         ui->ShowPanel(panel, true, {}, eng::Ease::OutBack, 0.4f);
 
         const bool nextOpen = fully && GameData::Get().Levels.count(level + 1) && !LevelMap::IsLockedInMode(level + 1);
-        ui->ResultNextBtn.Do([nextOpen](eng::Button& b) { b.set_interactable(nextOpen); });
+        ui->ResultNextBtn.Do([nextOpen](eng::Button& b) {
+            b.set_interactable(nextOpen);
+            if (auto* delay = b.GetComponent<ButtonActiveDelay>(); delay && !nextOpen) delay->KeepDisabled();
+        });
     }
     if (completed) gc_.results().RecordLevelResult(level, grade, fully);
     if (ui) {
