@@ -10,14 +10,16 @@
 #include "engine/ui/Text.h"
 #include "play/NamedPoolSet.h"
 #include "play/PoolObjectControl.h"
+#include "ui/AnchorTweens.h"
 #include "ui/UIManager.h"
 
 namespace {
-// A pooled text placed at root's position; any tween left from its last use is ended.
+// A pooled text placed at root's position; any tween left from its last use is
+// ended. None while the root's screen is hidden: the text would never leave.
 eng::GameObject* SpawnAt(UIManager& ui, const char* pool, eng::Transform* root) {
     TemplatePool* p = ui.pools().GetPool(pool);
-    if (!p) return nullptr;
-    eng::GameObject* go = root ? p->Spawn(root->position(), root->rotation()) : p->Spawn();
+    if (!p || !root || !root->gameObject().activeInHierarchy()) return nullptr;
+    eng::GameObject* go = p->Spawn(root->position(), root->rotation());
     if (go) eng::Tweens::KillTweensOf(go);
     return go;
 }
@@ -40,16 +42,11 @@ void FloatTexts::ShowMissCanText() {
         }
         const float w = static_cast<float>(eng::Platform::display().width()) + 300;
         rect->set_anchoredPosition({w, 0});
-        eng::Ref<eng::RectTransform> target(rect);
-        auto get = [target] { return target ? target->anchoredPosition() : eng::Vector2{}; };
-        auto set = [target](eng::Vector2 p) {
-            if (target) target->set_anchoredPosition(p);
-        };
         eng::Ref<eng::GameObject> made(banner);
         eng::Tweens::NewSequence()
-            .Append(eng::Tweens::AnchorPosX(rect, get, set, 0, 0.5f).SetEase(eng::Ease::OutQuad))
+            .Append(anchortween::X(*rect, 0, 0.5f).SetEase(eng::Ease::OutQuad))
             .AppendInterval(2)
-            .Append(eng::Tweens::AnchorPosX(rect, get, set, -w, 0.5f).SetEase(eng::Ease::InQuad))
+            .Append(anchortween::X(*rect, -w, 0.5f).SetEase(eng::Ease::InQuad))
             .SetUnscaled()
             .SetTarget(banner)
             .OnKill([made] {

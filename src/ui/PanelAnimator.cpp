@@ -12,7 +12,11 @@ uint64_t KeyOf(const eng::GameObject& go) { return eng::RemapKey(go.Id()); }
 void PanelAnimator::Show(eng::GameObject* panel, bool animated, Action onShown, eng::Ease ease, float seconds) {
     if (panel) StopRunning(*panel);
     if (!panel || !animated) {
-        if (panel) panel->SetActive(true);
+        if (panel) {
+            // At full size, also after an animated hide left it at scale 0.
+            panel->transform().set_localScale(eng::Vector3::One());
+            panel->SetActive(true);
+        }
         if (onShown) onShown();
         return;
     }

@@ -7,12 +7,13 @@
 #include "engine/ui/EventTrigger.h"
 #include "play/NamedPoolSet.h"
 #include "play/PoolObjectControl.h"
+#include "ui/ChildParts.h"
 #include "ui/UIManager.h"
 
 namespace {
 void ShowOnly(eng::GameObject& icon, const char* which) {
     for (const char* part : {"NormalHeart", "ExtHeart", "EmptyHeart"})
-        if (eng::Transform* t = icon.transform().Find(part)) t->gameObject().SetActive(std::string_view(part) == which);
+        uichild::SetActive(&icon, part, std::string_view(part) == which);
     icon.SetActive(true);
 }
 }  // namespace

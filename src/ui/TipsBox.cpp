@@ -8,15 +8,8 @@
 #include "play/PoolObjectControl.h"
 #include "ui/BlockHold.h"
 #include "ui/ButtonActiveDelay.h"
+#include "ui/ChildParts.h"
 #include "ui/UIManager.h"
-
-namespace {
-template <class T>
-T* ChildPart(eng::GameObject& box, const char* path) {
-    eng::Transform* t = box.transform().Find(path);
-    return t ? t->gameObject().GetComponent<T>() : nullptr;
-}
-}  // namespace
 
 TipsBox::~TipsBox() = default;
 
@@ -25,9 +18,9 @@ void TipsBox::Open(UIManager& ui, Request request) {
     showing_ = true;
     clicked_ = false;
     eng::GameObject& box = gameObject();
-    text_ = ChildPart<eng::Text>(box, "Scroll View/Viewport/Content");
-    closeBtn_ = ChildPart<eng::Button>(box, "CloseBtn");
-    confirmBtn_ = ChildPart<eng::Button>(box, "ConfirmBtn");
+    text_ = uichild::Part<eng::Text>(&box, "Scroll View/Viewport/Content");
+    closeBtn_ = uichild::Part<eng::Button>(&box, "CloseBtn");
+    confirmBtn_ = uichild::Part<eng::Button>(&box, "ConfirmBtn");
     control_ = GetComponent<PoolObjectControl>();
     confirm_ = std::move(request.confirm);
     close_ = std::move(request.close);
@@ -45,8 +38,9 @@ void TipsBox::Open(UIManager& ui, Request request) {
         c->OnDespawn = [self, serial] {
             if (TipsBox* b = self.get()) b->Reset(serial);
         };
-    if (request.animated)
-        opening_ = eng::Tweens::Scale(box.transform(), 1, 0.3f).SetEase(eng::Ease::OutBack).SetUnscaled();
+    opening_ = request.animated
+                   ? eng::Tweens::Scale(box.transform(), 1, 0.3f).SetEase(eng::Ease::OutBack).SetUnscaled()
+                   : eng::Tween{};
     if (eng::Button* b = closeBtn_.get())
         b->onClick.AddListener([self, serial] {
             if (TipsBox* box = self.get()) box->Click(serial, false);

@@ -4,9 +4,9 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/core/World.h"
-#include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "ui/AnchorTweens.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -66,16 +66,11 @@ void TopTips::ShowNext() {
     }
     const float h = HeightOf(*rect);
     rect->set_anchoredPosition({0, h});
-    eng::Ref<eng::RectTransform> target(rect);
-    auto get = [target] { return target ? target->anchoredPosition() : eng::Vector2{}; };
-    auto set = [target](eng::Vector2 p) {
-        if (target) target->set_anchoredPosition(p);
-    };
-    eng::Tweens::AnchorPosY(rect, get, set, 0, 0.5f);
+    anchortween::Y(*rect, 0, 0.5f);
     // However the slide-out ends, the tip is hidden and the next one may come.
     std::weak_ptr<State> weak = state_;
     eng::Ref<eng::GameObject> object(go);
-    eng::Tweens::AnchorPosY(rect, get, set, h, 0.5f).SetDelay(2).OnKill([weak, object] {
+    anchortween::Y(*rect, h, 0.5f).SetDelay(2).OnKill([weak, object] {
         if (auto state = weak.lock()) {
             state->showing = false;
             if (eng::GameObject* g = object.get()) g->SetActive(false);

@@ -8,6 +8,7 @@
 #include "engine/ui/EventTrigger.h"
 #include "play/NamedPoolSet.h"
 #include "ui/AtlasCache.h"
+#include "ui/ChildParts.h"
 #include "ui/FloatTexts.h"
 #include "ui/LoadingScreen.h"
 #include "ui/PanelAnimator.h"
@@ -67,9 +68,14 @@ eng::GameObject* UIManager::FindObject(std::string_view name) {
 }
 
 void UIManager::ResolveReferences() {
-    // One walk of the loaded scenes, keeping the first object of each name.
+    // One walk, keeping the first object of each name: the manager's own
+    // canvas first, then the rest of the loaded scenes.
     std::unordered_map<std::string_view, eng::GameObject*> byName;
-    eng::World::Current().ForEachLiveObject([&](eng::GameObject& g) { byName.emplace(g.name(), &g); }, true);
+    auto keep = [&](eng::GameObject& g) {
+        if (!g.isDestroying()) byName.emplace(g.name(), &g);
+    };
+    gameObject().ForEachInHierarchy(keep, true);
+    eng::World::Current().ForEachLiveObject(keep, true);
     ForEachLookedUp([&](auto& ref) {
         auto it = byName.find(ref.name());
         eng::GameObject* go = it == byName.end() ? nullptr : it->second;
@@ -160,10 +166,8 @@ void UIManager::ResetGamingUI() {
     GamingSettingPanel.SetActive(false);
     for (auto* ref : {&Score, &CurEnergy, &MaxEnergy}) ref->SetText("0");
     EnergyFiledImage.Do([](eng::Image& img) { img.set_fillAmount(0); });
-    if (eng::GameObject* pause = GamePauseBtn.gameObject()) {
-        if (eng::Transform* t = pause->transform().Find("PauseImage")) t->gameObject().SetActive(true);
-        if (eng::Transform* t = pause->transform().Find("PlayImage")) t->gameObject().SetActive(false);
-    }
+    uichild::SetActive(GamePauseBtn.gameObject(), "PauseImage", true);
+    uichild::SetActive(GamePauseBtn.gameObject(), "PlayImage", false);
     PauseText.SetActive(false);
     TouchPanel.SetActive(true);
 }

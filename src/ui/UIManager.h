@@ -11,8 +11,14 @@
 // when they fire, so handlers may be stored before or after that:
 //
 //   UIManager& ui = *UIManager::Instance();
-//   ui.OnPackageBtnClick = [this] { ui().ShowPanel(ui().PackagePanel); };
+//   ui.OnPackageBtnClick = [] {
+//       UIManager* m = UIManager::Instance();
+//       m->ShowPanel(m->PackagePanel, true, {}, eng::Ease::OutBack, 0.4f);
+//   };
 //   ui.ShowTips("购买成功！");
+//
+// Handlers should reach the manager through Instance() when they run rather
+// than keep a pointer to it.
 //
 // Everything here runs on the main thread. Each animated panel, each open
 // message box and each loading wait holds one raise of the input blocker until
@@ -104,7 +110,8 @@ public:
                            std::function<void(eng::PointerEvent&)> callback);
     // The button click sound.
     static void PlayClick();
-    // What plays the click sound; the sound manager installs it. Empty: silent.
+    // What plays the click sound; the sound manager installs it (the button
+    // click source, restarted, at volume factor 1). Empty: silent.
     static std::function<void()>& ClickSound();
     // The default handler of every event: logs "NoAction".
     static void NoAction();

@@ -5,18 +5,10 @@
 #include "data/GameData.h"
 #include "data/SaveLoadManager.h"
 #include "engine/ui/EventTrigger.h"
+#include "ui/ChildParts.h"
 #include "ui/UIManager.h"
 
 namespace {
-eng::Button* ChildButton(eng::GameObject* parent, const char* path) {
-    eng::Transform* t = parent ? parent->transform().Find(path) : nullptr;
-    return t ? t->gameObject().GetComponent<eng::Button>() : nullptr;
-}
-
-void SetChildActive(eng::GameObject* parent, const char* path, bool on) {
-    if (eng::Transform* t = parent ? parent->transform().Find(path) : nullptr) t->gameObject().SetActive(on);
-}
-
 // Runs f on the manager if it is still there when the control fires.
 template <class F>
 UIManager::Action Guarded(UIManager& ui, F f) {
@@ -48,8 +40,8 @@ void UiBinder::BindEventButtons(UIManager& ui) {
     UI_SHARED_EVENT_BUTTONS(UI_BIND_SHARED_EVENT)
 #undef UI_BIND_OWN_EVENT
 #undef UI_BIND_SHARED_EVENT
-    UIManager::BindButton(ChildButton(ui.GamingSettingPanel, "CloseBtn"), ui.Raiser(&UiEvents::OnContinueBtnClick));
-    UIManager::BindButton(ChildButton(ui.GameResultPanel, "ResultBackBtn"), ui.Raiser(&UiEvents::OnBackBtnClick));
+    UIManager::BindButton(uichild::Part<eng::Button>(ui.GamingSettingPanel, "CloseBtn"), ui.Raiser(&UiEvents::OnContinueBtnClick));
+    UIManager::BindButton(uichild::Part<eng::Button>(ui.GameResultPanel, "ResultBackBtn"), ui.Raiser(&UiEvents::OnBackBtnClick));
 }
 
 void UiBinder::BindOwnButtons(UIManager& ui) {
@@ -59,22 +51,22 @@ void UiBinder::BindOwnButtons(UIManager& ui) {
                           }));
     UIManager::BindButton(ui.CokeCollectionCloseBtn,
                           Guarded(ui, [](UIManager& m) { m.CokeCollectionPanel.SetActive(false); }));
-    UIManager::BindButton(ChildButton(ui.OilPriceChart, "CloseBtn"), Guarded(ui, [](UIManager& m) {
+    UIManager::BindButton(uichild::Part<eng::Button>(ui.OilPriceChart, "CloseBtn"), Guarded(ui, [](UIManager& m) {
                               m.HidePanel(m.OilPriceChart, true, {}, eng::Ease::InBack, 0.4f);
                           }));
     UIManager::BindButton(ui.OilSimpleRuleBtn, Guarded(ui, [](UIManager& m) {
-                              SetChildActive(m.OilRulePanel, "Rules/Simple", true);
+                              uichild::SetActive(m.OilRulePanel, "Rules/Simple", true);
                               m.OilSimpleRuleBtn.SetActive(false);
                               m.OilComplexRuleBtn.SetActive(false);
                           }));
     UIManager::BindButton(ui.OilComplexRuleBtn, Guarded(ui, [](UIManager& m) {
-                              SetChildActive(m.OilRulePanel, "Rules/Complex", true);
+                              uichild::SetActive(m.OilRulePanel, "Rules/Complex", true);
                               m.OilSimpleRuleBtn.SetActive(false);
                               m.OilComplexRuleBtn.SetActive(false);
                           }));
     UIManager::BindButton(ui.ColorBtn, Guarded(ui, [](UIManager& m) {
                               m.ColorPanel.SetActive(true);
-                              SetChildActive(m.PackagePanel, "Default", false);
+                              uichild::SetActive(m.PackagePanel, "Default", false);
                               const eng::Color colour = GameData::Get().PlayerColor;
                               m.CustomColorImage.Do([colour](eng::Image& img) { img.set_color(colour); });
                           }));
@@ -126,8 +118,7 @@ void UiBinder::BindSelfItemButtons(UIManager& ui) {
     eng::Ref<UIManager> self(&ui);
     for (int i = 0; i < root->childCount(); ++i) {
         eng::GameObject& slot = root->GetChild(i)->gameObject();
-        eng::Transform* cd = slot.transform().Find("ItemImage/CdImage");
-        ui.selfItemCdImage.emplace_back(cd ? cd->gameObject().GetComponent<eng::Image>() : nullptr);
+        ui.selfItemCdImage.emplace_back(uichild::Part<eng::Image>(&slot, "ItemImage/CdImage"));
         slot.set_name(std::to_string(i));
         if (auto* button = slot.GetComponent<eng::Button>())
             button->onClick.AddListener([self, i] {

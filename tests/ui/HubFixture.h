@@ -17,6 +17,7 @@
 #include "play/NamedPoolSet.h"
 #include "play/PlayComponents.h"
 #include "ui/InterfaceComponents.h"
+#include "ui/TipsBox.h"
 #include "ui/UIManager.h"
 
 class HubFixture : public ::testing::Test {
@@ -52,6 +53,23 @@ protected:
     static bool Active(const std::string& name) {
         eng::GameObject* go = Object(name);
         return go && go->activeInHierarchy();
+    }
+
+    // The path of a button of the newest open message box. Pooled boxes share
+    // a name, so the box is given its own first.
+    static std::string BoxButton(const char* button) {
+        UIManager* ui = UIManager::Instance();
+        eng::GameObject* box = nullptr;
+        for (eng::Transform* t : ui->TipsRoot.get()->children())
+            if (auto* tips = t->gameObject().GetComponent<TipsBox>(); tips && tips->isShowing()) box = &t->gameObject();
+        if (!box) return "no open box";
+        return PathOf(box, button);
+    }
+    static std::string PathOf(eng::GameObject* box, const char* button) {
+        box->set_name("Box" + std::to_string(box->Id().index));
+        std::string path = button;
+        for (eng::Transform* t = &box->transform(); t; t = t->parent()) path = t->gameObject().name() + "/" + path;
+        return path;
     }
 
     eng::World world;

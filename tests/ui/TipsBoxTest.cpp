@@ -38,13 +38,6 @@ protected:
     static eng::Text* TextOf(GameObject* box) {
         return box->transform().Find("Scroll View/Viewport/Content")->gameObject().GetComponent<eng::Text>();
     }
-    // Pooled boxes share a name; the clicked one gets its own, so the path finds it.
-    static std::string PathOf(GameObject* box, const char* button) {
-        box->set_name("Box" + std::to_string(box->Id().index));
-        std::string path = button;
-        for (eng::Transform* t = &box->transform(); t; t = t->parent()) path = t->gameObject().name() + "/" + path;
-        return path;
-    }
     bool ClickOn(GameObject* box, const char* button) { return eng::UiDriver::Click(PathOf(box, button)); }
     // Takes the pool's other idle box, so that the next box reuses the one given back first.
     GameObject* ShowOther() {

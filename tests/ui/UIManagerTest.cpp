@@ -183,10 +183,13 @@ TEST_F(UIManagerTest, TheBlockerCatchesTouchesMeantForTheHub) {
 }
 
 TEST_F(UIManagerTest, AnInstantPanelRunsItsActionBeforeReturning) {
+    ui.HidePanel(ui.StorePanel, true);  // an animated hide leaves it at scale 0
+    Run(0.5f);
     bool shown = false, hidden = false;
     ui.ShowPanel(ui.StorePanel, false, [&] { shown = true; });
     EXPECT_TRUE(shown);
     EXPECT_TRUE(ui.StorePanel.activeSelf());
+    EXPECT_EQ(ui.StorePanel.transform()->localScale(), eng::Vector3::One()) << "shown at full size";
     ui.HidePanel(ui.StorePanel, false, [&] { hidden = true; });
     EXPECT_TRUE(hidden);
     EXPECT_FALSE(ui.StorePanel.activeSelf());
