@@ -1,7 +1,162 @@
-// The game binary. Until the window frontend exists it runs headless.
+// The game binary: a window when there is a display, else headless.
+#include <chrono>
+#include <csignal>
 #include <cstdio>
+#include <memory>
+#include <string>
 
-int main() {
-    std::puts("colakick: no window frontend yet; running headless.");
-    return 0;
+#include "FrameClock.h"
+#include "Options.h"
+#include "engine/assets/SceneManager.h"
+#include "engine/core/World.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/Platform.h"
+#ifdef COLAKICK_HAS_FRONTEND
+#include "frontend/Desktop.h"
+#endif
+
+namespace {
+
+// The scene the game starts in until the game's own start-up exists.
+constexpr const char* kStartScene = "FrontendDemo";
+
+// The game's start-up plugs in here: everything the game sets up before its first
+// frame. Until then it loads the start scene.
+bool BootGame(eng::World& world, const Options& options) {
+    eng::Input::DefineButton("Kick", {{eng::KeyCode::J}});
+    std::string scene = options.scene.empty() ? kStartScene : options.scene;
+    if (!world.scenes().LoadScene(scene)) {
+        std::fprintf(stderr, "colakick: cannot start scene '%s' (see the log above)\n",
+                     scene.c_str());
+        return false;
+    }
+    return true;
+}
+
+// What the main loop needs of a window; none when headless.
+struct Shell {
+    virtual ~Shell() = default;
+    virtual bool PumpEvents() = 0;
+    virtual void DrawFrame() = 0;
+    virtual bool SaveScreenshot(const std::string& path, std::string& error) = 0;
+    // Queues the test input; false with the problem when a step does not read.
+    virtual bool Script(const std::vector<ScriptStep>& steps, std::string& error) = 0;
+    // Steps whose target was not on the screen.
+    virtual int scriptFailures() const = 0;
+};
+
+std::unique_ptr<Shell> OpenShell(const Options& opt) {
+    if (opt.headless) {
+        std::printf("colakick: running headless.\n");
+        return nullptr;
+    }
+#ifdef COLAKICK_HAS_FRONTEND
+    struct DesktopShell : Shell {
+        std::unique_ptr<fe::Desktop> d;
+        bool PumpEvents() override { return d->PumpEvents(); }
+        void DrawFrame() override { d->DrawFrame(); }
+        bool SaveScreenshot(const std::string& path, std::string& error) override {
+            return d->SaveScreenshot(path, error);
+        }
+        bool Script(const std::vector<ScriptStep>& steps, std::string& error) override {
+            using K = fe::ScriptedInput::Kind;
+            for (const ScriptStep& s : steps) {
+                K kind = s.kind == "press" ? K::Press : s.kind == "click" ? K::Click : K::Type;
+                if (!d->script().Add(kind, s.spec, error)) return false;
+            }
+            return true;
+        }
+        int scriptFailures() const override { return d->script().failures(); }
+    };
+    std::string why;
+    fe::WindowConfig config;
+    config.vsync = opt.benchFrames == 0;  // a benchmark measures drawing, not the display's refresh
+    auto desktop = fe::Desktop::Open(config, why);
+    if (desktop) {
+        std::printf("colakick: window open (%s)\n", desktop->rendererName().c_str());
+        auto shell = std::make_unique<DesktopShell>();
+        shell->d = std::move(desktop);
+        return shell;
+    }
+    std::printf("colakick: %s; running headless.\n", why.c_str());
+#else
+    std::printf("colakick: built without the window frontend; running headless.\n");
+#endif
+    return nullptr;
+}
+
+volatile std::sig_atomic_t g_stop = 0;
+void OnSignal(int) { g_stop = 1; }
+
+// Headless, a quit request ends the loop after the frame.
+struct LoopLifetime final : eng::AppLifetime {
+    void Quit() override { g_stop = 1; }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string error;
+    auto parsed = ParseOptions(argc, argv, error);
+    if (!parsed) {
+        std::fprintf(stderr, "colakick: %s\n%s", error.c_str(), OptionsUsage());
+        return 2;
+    }
+    const Options& opt = *parsed;
+    if (opt.help) {
+        std::fputs(OptionsUsage(), stdout);
+        return 0;
+    }
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+
+    eng::World world;
+    std::unique_ptr<Shell> shell =
+        OpenShell(opt);  // before the boot, so the game finds the real services
+    if (!shell) eng::Platform::Install<eng::AppLifetime>(std::make_unique<LoopLifetime>());
+    eng::Platform::display().SetTargetFrameRate(opt.fps);
+    std::fflush(stdout);
+    if (!opt.script.empty()) {
+        if (!shell) {
+            std::fprintf(stderr, "colakick: test input needs a window\n");
+            return 1;
+        }
+        if (!shell->Script(opt.script, error)) {
+            std::fprintf(stderr, "colakick: %s\n", error.c_str());
+            return 2;
+        }
+    }
+    if (!BootGame(world, opt)) return 1;
+
+    const bool bench = opt.benchFrames > 0;
+    const int frames = bench ? opt.benchFrames : opt.frames;
+    FrameClock clock;
+    auto started = FrameClock::Clock::now();
+    for (int frame = 0; (frames < 0 || frame < frames) && !g_stop; ++frame) {
+        if (shell && !shell->PumpEvents()) break;
+        world.Tick(clock.Delta());
+        if (shell) shell->DrawFrame();
+        if (!bench) {
+            const eng::Display& display = eng::Platform::display();
+            clock.SetRate(display.targetFrameRate());
+            clock.Wait(shell && display.vSyncCount() > 0 ? 0.002 : 0);
+        }
+    }
+    if (bench) {
+        double secs = std::chrono::duration<double>(FrameClock::Clock::now() - started).count();
+        std::printf("colakick: %d frames in %.2f s: %.1f frames per second (%s)\n", frames, secs,
+                    frames / secs, shell ? "window" : "headless");
+    }
+    if (!opt.screenshot.empty()) {
+        if (!shell) {
+            std::fprintf(stderr, "colakick: no screenshot without a window\n");
+            return 1;
+        }
+        if (!shell->SaveScreenshot(opt.screenshot, error)) {
+            std::fprintf(stderr, "colakick: screenshot not saved: %s\n", error.c_str());
+            return 1;
+        }
+        std::printf("colakick: screenshot saved to %s\n", opt.screenshot.c_str());
+    }
+    return shell && shell->scriptFailures() > 0 ? 1 : 0;
 }

@@ -5,6 +5,7 @@ namespace eng {
 void RegisterAnimComponents();
 void RegisterAudioComponents();
 void RegisterPhysicsComponents();
+void RegisterRenderComponents();
 void RegisterUiComponents();
 
 // Every engine component that scenes and templates may name in their data.
@@ -15,6 +16,7 @@ void RegisterEngineComponents() {
     RegisterAnimComponents();
     RegisterAudioComponents();
     RegisterPhysicsComponents();
+    RegisterRenderComponents();
     RegisterUiComponents();
 }
 

@@ -1,0 +1,19 @@
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/render/BlobShadow.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
+
+namespace eng {
+
+// Registered by name for scenes and templates; called from RegisterEngineComponents.
+void RegisterRenderComponents() {
+    ComponentRegistry::Register<MeshRenderer>("MeshRenderer");
+    ComponentRegistry::Register<Camera>("Camera");
+    ComponentRegistry::Register<Light>("Light");
+    ComponentRegistry::Register<BlobShadow>("BlobShadow");
+    ComponentRegistry::Register<RenderSettings>("RenderSettings");
+}
+
+}  // namespace eng

@@ -1,0 +1,62 @@
+#pragma once
+// What one frame draws, gathered from the loaded scenes without touching any
+// graphics API: the cameras in draw order, every visible renderer with its world
+// matrix, the light, and the blob shadows placed on the surfaces below their
+// casters. The frontend turns this into draw calls; tests and benchmarks read it.
+#include <filesystem>
+#include <vector>
+
+#include "engine/math/Vector.h"
+#include "engine/render/Bounds.h"
+#include "engine/render/Matrix4.h"
+
+namespace eng {
+
+class Camera;
+class MeshLibrary;
+struct MeshData;
+
+struct DrawItem {
+    const MeshData* mesh = nullptr;
+    Matrix4 model;
+    Bounds worldBounds;
+    Color color;
+    Color outlineColor;
+    float outlineWidth = 0;
+    int layer = 0;
+};
+
+struct ShadowBlob {
+    Vector3 position;  // on the surface, slightly above it
+    float radius = 0.5f;
+    float opacity = 0.5f;  // already faded by the height of the caster
+    int layer = 0;
+};
+
+struct SceneLight {
+    Vector3 direction{0.3f, -1, 0.4f};  // the way light travels
+    Color color = Color::White();
+    float intensity = 1;
+};
+
+class RenderList {
+public:
+    std::vector<Camera*> cameras;  // lowest depth first
+    std::vector<DrawItem> items;
+    std::vector<ShadowBlob> shadows;
+    SceneLight light;
+    Color ambient;
+    bool fog = false;
+    Color fogColor;
+    float fogStart = 0, fogEnd = 0;
+    float renderScale = 1;  // scene settings times the display's, 0.25..1
+
+    // Rebuilds the list from the current world; keeps the vectors' capacity.
+    void Gather(MeshLibrary& meshes, const std::filesystem::path& assetRoot);
+
+private:
+    void PlaceShadow(Vector3 bottom, float radius, float opacity, float maxDistance, int layer,
+                     size_t self);
+};
+
+}  // namespace eng

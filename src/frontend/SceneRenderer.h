@@ -1,0 +1,45 @@
+#pragma once
+// Draws the 3D view of a frame's render list: for each camera, lowest depth
+// first, clear as the camera says, the renderers with flat toon lighting, their
+// outlines, the blob shadows, then the camera's post effects. Below full scale or
+// with effects it draws into an off-screen target first.
+#include <string>
+
+#include "engine/render/RenderList.h"
+#include "frontend/GlProgram.h"
+#include "frontend/InstanceBatch.h"
+#include "frontend/MeshCache.h"
+#include "frontend/PostPasses.h"
+#include "frontend/RenderTarget.h"
+
+namespace fe {
+
+class SceneRenderer {
+public:
+    bool Init(std::string& error);
+    // Draws the view at the window size times the render scale.
+    void Draw(const eng::RenderList& list, int windowWidth, int windowHeight);
+    // Puts the finished picture on the window's framebuffer, filling width x height,
+    // and leaves that framebuffer bound.
+    void Present(int windowWidth, int windowHeight);
+
+private:
+    void ClearUnlessTheFirstCameraDoes(const eng::RenderList& list);
+    void DrawCamera(const eng::RenderList& list, const eng::Camera& cam, float aspect);
+    void SortForDrawing(const eng::RenderList& list, const eng::Camera& cam);
+    void DrawShadows(const eng::RenderList& list, const eng::Camera& cam, const float* viewProj);
+
+    GlProgram lit_;
+    GlProgram shadow_;
+    MeshCache meshes_;
+    InstanceBatch batch_;
+    std::vector<size_t> order_;
+    std::vector<float> distance_;
+    RenderTarget target_;
+    PostPasses post_;
+    GLuint shadowVao_ = 0, shadowVbo_ = 0;
+    // Where this frame's picture is.
+    enum class Output { None, InTarget, OnWindow } state_ = Output::None;
+};
+
+}  // namespace fe

@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/BlobShadow.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshLibrary.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderList.h"
+#include "engine/render/RenderSettings.h"
+
+using namespace eng;
+
+namespace {
+class RenderListTest : public ::testing::Test {
+protected:
+    MeshRenderer* Box(const char* name, Vector3 pos, Vector3 scale) {
+        auto* go = GameObject::Create(name);
+        go->transform().set_position(pos);
+        go->transform().set_localScale(scale);
+        return go->AddComponent<MeshRenderer>();
+    }
+    void Gather() { list.Gather(meshes, "/nonexistent"); }
+
+    World world;
+    MeshLibrary meshes;
+    RenderList list;
+};
+}  // namespace
+
+TEST_F(RenderListTest, VisibleRenderersAreListedWithWorldBoundsAndHiddenOnesAreNot) {
+    Box("Ground", {0, -0.5f, 0}, {20, 1, 20});
+    Box("Off", {0, 0, 0}, {1, 1, 1})->set_enabled(false);
+    Box("Hidden", {0, 0, 0}, {1, 1, 1})->gameObject().SetActive(false);
+    Gather();
+    ASSERT_EQ(list.items.size(), 1u);
+    EXPECT_FLOAT_EQ(list.items[0].worldBounds.max.y, 0);
+    EXPECT_FLOAT_EQ(list.items[0].worldBounds.min.x, -10);
+}
+
+TEST_F(RenderListTest, ShadowsLieOnTheHighestSurfaceBelowAndFadeWithHeight) {
+    Box("Ground", {0, -0.5f, 0}, {20, 1, 20});
+    Box("Step", {3, 0.5f, 0}, {2, 1, 2});   // top at y 1
+    Box("Overhead", {0, 8, 0}, {2, 1, 2});  // above the caster: not a floor
+    Box("Low", {0, 0.5f, 0}, {1, 1, 1})->castShadows = true;
+    auto* ball = GameObject::Create("Ball");
+    ball->transform().set_position({3, 3, 0});
+    ball->AddComponent<BlobShadow>()->radius = 0.4f;
+    auto* far = GameObject::Create("Far");
+    far->transform().set_position({-3, 50, 0});
+    far->AddComponent<BlobShadow>();
+    Gather();
+    ASSERT_EQ(list.shadows.size(), 2u) << "a caster higher than maxDistance drops no shadow";
+    const ShadowBlob& low = list.shadows[0];
+    EXPECT_NEAR(low.position.y, 0.02f, 1e-4f)
+        << "resting on the ground: the caster itself is not its floor";
+    EXPECT_NEAR(low.opacity, 0.45f, 1e-4f);
+    const ShadowBlob& onStep = list.shadows[1];
+    EXPECT_NEAR(onStep.position.y, 1.02f, 1e-4f);
+    EXPECT_NEAR(onStep.opacity, 0.5f * (1 - 2.0f / 10), 1e-4f);
+    EXPECT_GT(onStep.radius, 0.4f);
+}
+
+TEST_F(RenderListTest, SceneSettingsSwitchShadowsOffAndSetTheLook) {
+    Box("Ground", {0, -0.5f, 0}, {20, 1, 20});
+    Box("Low", {0, 0.5f, 0}, {1, 1, 1})->castShadows = true;
+    auto* sun = GameObject::Create("Sun");
+    sun->transform().set_eulerAngles({90, 0, 0});
+    sun->AddComponent<Light>()->intensity = 0.8f;
+    auto* settings = GameObject::Create("Settings")->AddComponent<RenderSettings>();
+    settings->ambientColor = {0.1f, 0.2f, 0.3f, 1};
+    settings->shadows = false;
+    Gather();
+    EXPECT_TRUE(list.shadows.empty());
+    EXPECT_FLOAT_EQ(list.ambient.g, 0.2f);
+    EXPECT_NEAR(list.light.direction.y, -1, 1e-4f)
+        << "pitched 90 degrees down, the light shines straight down";
+    EXPECT_FLOAT_EQ(list.light.intensity, 0.8f);
+
+    settings->set_enabled(false);
+    Gather();
+    EXPECT_EQ(list.shadows.size(), 1u) << "without enabled settings the defaults hold, shadows on";
+}
+
+TEST_F(RenderListTest, AMissingMeshAssetIsReportedOnceAndDrawsNothing) {
+    auto* r = Box("Rock", {}, {1, 1, 1});
+    r->primitive = PrimitiveKind::None;
+    r->mesh = "Props/Rock";
+    Gather();
+    Gather();
+    EXPECT_TRUE(list.items.empty());
+    EXPECT_EQ(Log::Count("Props/Rock.obj: cannot be opened"), 1u);
+    r->mesh = "../secret";
+    Gather();
+    EXPECT_TRUE(Log::Contains("mesh '../secret': not a valid mesh key"));
+}
+
+TEST_F(RenderListTest, RenderScaleIsTheSceneSettingTimesTheDisplaysWithinBounds) {
+    struct Case {
+        float scene, display, expected;
+    };
+    const Case cases[] = {
+        {1, 1, 1}, {0.5f, 1, 0.5f}, {0.8f, 0.5f, 0.4f}, {1, 2, 1}, {0.3f, 0.3f, 0.25f}};
+    auto* settings = GameObject::Create("Settings")->AddComponent<RenderSettings>();
+    for (const Case& c : cases) {
+        settings->renderScale = c.scene;
+        Platform::display().SetRenderScale(c.display);
+        Gather();
+        EXPECT_FLOAT_EQ(list.renderScale, c.expected) << c.scene << " x " << c.display;
+    }
+    Platform::ResetToNull();
+}
