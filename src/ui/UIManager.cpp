@@ -176,9 +176,9 @@ void UIManager::HideGamingUI() { GamingUI.SetActive(false); }
 
 // ---------------------------------------------------------------- controls
 
-void UIManager::BindButton(eng::Button* button, Action action) {
-    if (!button) return;
-    button->onClick.AddListener([action = std::move(action)] {
+uint64_t UIManager::BindButton(eng::Button* button, Action action) {
+    if (!button) return 0;
+    return button->onClick.AddListener([action = std::move(action)] {
         if (action) action();
         PlayClick();
     });

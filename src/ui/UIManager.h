@@ -23,6 +23,7 @@
 // Everything here runs on the main thread. Each animated panel, each open
 // message box and each loading wait holds one raise of the input blocker until
 // it ends, however it ends (a killed tween or a destroyed box releases it too).
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -100,8 +101,9 @@ public:
     void HideGamingUI();
 
     // ---- controls ----
-    // Adds a click listener that runs the action, then the click sound. A missing button is ignored.
-    static void BindButton(eng::Button* button, Action action);
+    // Adds a click listener that runs the action, then the click sound, and returns
+    // its id (for RemoveListener). A missing button is ignored and gives 0.
+    static uint64_t BindButton(eng::Button* button, Action action);
     // An action that raises one of this manager's events when it runs, reading the
     // event then: BindButton(btn, ui.Raiser(&UIManager::OnWantBtnClick)).
     Action Raiser(EventField<> UiEvents::* event);
