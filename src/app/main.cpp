@@ -7,7 +7,7 @@
 
 #include "FrameClock.h"
 #include "Options.h"
-#include "engine/assets/SceneManager.h"
+#include "core/GameBoot.h"
 #include "engine/core/World.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Platform.h"
@@ -17,15 +17,12 @@
 
 namespace {
 
-// The scene the game starts in until the game's own start-up exists.
-constexpr const char* kStartScene = "FrontendDemo";
-
-// The game's start-up plugs in here: everything the game sets up before its first
-// frame. Until then it loads the start scene.
-bool BootGame(eng::World& world, const Options& options) {
+// Everything the game sets up before its first frame, then its start-up scene
+// (the logo, which hands over to the hub) or the scene asked for.
+bool BootGame(const Options& options) {
     eng::Input::DefineButton("Kick", {{eng::KeyCode::J}});
-    std::string scene = options.scene.empty() ? kStartScene : options.scene;
-    if (!world.scenes().LoadScene(scene)) {
+    std::string scene = options.scene.empty() ? GameBoot::kStartScene : options.scene;
+    if (!GameBoot::Boot(scene)) {
         std::fprintf(stderr, "colakick: cannot start scene '%s' (see the log above)\n",
                      scene.c_str());
         return false;
@@ -126,7 +123,7 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    if (!BootGame(world, opt)) return 1;
+    if (!BootGame(opt)) return 1;
 
     const bool bench = opt.benchFrames > 0;
     const int frames = bench ? opt.benchFrames : opt.frames;

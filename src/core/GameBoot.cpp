@@ -24,7 +24,7 @@ void GameBoot::RegisterComponents() {
     RegisterCoreComponents();
 }
 
-bool GameBoot::Boot() {
+bool GameBoot::Boot(const std::string& scene) {
     RegisterComponents();
     eng::GameObject* boot = eng::GameObject::Find("Boot");
     if (!boot) {
@@ -34,8 +34,8 @@ bool GameBoot::Boot() {
     if (!SaveLoadManager::Instance()) boot->AddComponent<SaveLoadManager>();
     AnalyticsManager::Instance();
     AdsManager::Instance();
-    if (!eng::World::Current().scenes().LoadScene(kHubScene)) {
-        eng::Log::Error(std::string("hub scene '") + kHubScene + "' cannot be loaded");
+    if (!eng::World::Current().scenes().LoadScene(scene)) {
+        eng::Log::Error("scene '" + scene + "' cannot be loaded");
         return false;
     }
     return true;

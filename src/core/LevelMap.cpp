@@ -1,5 +1,6 @@
 #include "core/LevelMap.h"
 
+#include "core/FirstTimeTips.h"
 #include "core/GameControl.h"
 #include "core/UiChild.h"
 #include "data/GameData.h"
@@ -9,10 +10,6 @@
 #include "economy/AnalyticsManager.h"
 #include "economy/DailyGift.h"
 #include "economy/Growth.h"
-#include "engine/assets/Assets.h"
-#include "engine/core/Log.h"
-#include "engine/core/World.h"
-#include "engine/ui/Button.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -125,27 +122,10 @@ void LevelMap::ShowFirstTips() {
         if (guide.BabySceneDone == 0) StartPracticeCourse();
         return;
     }
-    UIManager* ui = Ui();
-    eng::Transform* root = ui ? ui->TopTipUIRoot.transform() : nullptr;
-    if (!root) return;
     eng::Ref<GameControl> owner = &gc_;
-    eng::World::Current().assets().InstantiateAsync(
-        "FirstTips", root->position(), root->rotation(), root, [this, owner](eng::GameObject* tips) {
-            if (!tips || !owner) return;
-            eng::Button* button = tips->GetComponentInChildren<eng::Button>(true);
-            if (!button) {
-                eng::Log::Error("FirstTips button is null");
-                return;
-            }
-            eng::Ref<eng::GameObject> tipsRef = tips;
-            button->onClick.AddListener([this, tipsRef] {
-                UIManager::PlayClick();
-                if (eng::GameObject* t = tipsRef.get()) eng::GameObject::Destroy(t);
-                S().FirstGuide.FirstTipsShown = 1;
-                GameSettings::SaveFirstGuide();
-                if (S().FirstGuide.BabySceneDone == 0) StartPracticeCourse();
-            });
-        });
+    FirstTimeTips::ShowFirstTips([this, owner] {
+        if (owner && S().FirstGuide.BabySceneDone == 0) StartPracticeCourse();
+    });
 }
 
 void LevelMap::CloseLevelMap() {
