@@ -5,7 +5,7 @@
 #include "core/GameControl.h"
 #include "core/LevelGuideControl.h"
 #include "core/LevelMap.h"
-#include "economy/AdsManager.h"
+#include "economy/AdRewards.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -24,8 +24,8 @@ void LevelGuides::OpenLevelGuide() {
         return;
     }
     if (opened_.insert(level).second) {
+        gc_.adRewards().ShowForcedAd();
         eng::Log::Info("ForceAd");
-        if (AdsManager* ads = AdsManager::Instance()) ads->PlayForcedAd();
     }
     PlaceGuide(level);
 }
