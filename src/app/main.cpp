@@ -8,6 +8,7 @@
 #include "FrameClock.h"
 #include "Options.h"
 #include "core/GameBoot.h"
+#include "engine/assets/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Platform.h"
@@ -17,14 +18,15 @@
 
 namespace {
 
-// Everything the game sets up before its first frame, then its start-up scene
-// (the logo, which hands over to the hub) or the scene asked for.
-bool BootGame(const Options& options) {
+// Everything the game sets up before its first frame: the game itself, from its
+// start-up scene (the logo, which hands over to the hub), or a single scene given
+// on the command line (demos and checks of the frontend).
+bool BootGame(eng::World& world, const Options& options) {
     eng::Input::DefineButton("Kick", {{eng::KeyCode::J}});
-    std::string scene = options.scene.empty() ? GameBoot::kStartScene : options.scene;
-    if (!GameBoot::Boot(scene)) {
-        std::fprintf(stderr, "colakick: cannot start scene '%s' (see the log above)\n",
-                     scene.c_str());
+    if (options.scene.empty()) return GameBoot::Boot(GameBoot::kStartScene);
+    GameBoot::RegisterComponents();
+    if (!world.scenes().LoadScene(options.scene)) {
+        std::fprintf(stderr, "colakick: cannot start scene '%s' (see the log above)\n", options.scene.c_str());
         return false;
     }
     return true;
@@ -123,7 +125,7 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    if (!BootGame(opt)) return 1;
+    if (!BootGame(world, opt)) return 1;
 
     const bool bench = opt.benchFrames > 0;
     const int frames = bench ? opt.benchFrames : opt.frames;

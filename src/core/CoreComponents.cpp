@@ -11,7 +11,6 @@
 #include "core/Test.h"
 #include "core/WinTrigger.h"
 #include "engine/assets/ComponentRegistry.h"
-#include "play/Player.h"
 
 void RegisterCoreComponents() {
     using eng::ComponentRegistry;
@@ -19,7 +18,6 @@ void RegisterCoreComponents() {
     ComponentRegistry::Register<WinTrigger>("WinTrigger");
     ComponentRegistry::Register<NormaLevelManager>("NormaLevelManager");
     ComponentRegistry::Register<EmptySceneSkip>("EmptySceneSkip");
-    ComponentRegistry::Register<Player>("Player");
     ComponentRegistry::Register<LogoSceneManager>("LogoSceneManager");
     ComponentRegistry::Register<MainScene>("MainScene");
     ComponentRegistry::Register<LevelGuideControl>("LevelGuideControl");

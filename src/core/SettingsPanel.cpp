@@ -7,13 +7,13 @@
 #include "core/GameControl.h"
 #include "core/HubModels.h"
 #include "core/TextPieces.h"
-#include "core/UiChild.h"
 #include "data/AppVersion.h"
 #include "data/GameSettings.h"
 #include "data/SettingsApplier.h"
 #include "economy/DailyGift.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "ui/ChildParts.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -27,8 +27,8 @@ UIManager* Ui() { return UIManager::Instance(); }
 // "On" shown for 1, "Off" for anything else.
 void ShowSwitch(eng::GameObject* button, int setting) {
     if (!button) return;
-    UiChild::SetActive(button, "On", setting == 1);
-    UiChild::SetActive(button, "Off", setting != 1);
+    uichild::SetActive(button, "On", setting == 1);
+    uichild::SetActive(button, "Off", setting != 1);
 }
 
 void SetModelsShown(GameControl& gc, bool shown) {
@@ -95,7 +95,7 @@ void SettingsPanel::RefreshSettingsPanel() {
     eng::GameObject* root = ui->ResolutionSelectRoot.gameObject();
     const char* names[] = {"Low", "Middle", "High"};
     for (int i = 0; i < 3; ++i)
-        if (eng::GameObject* choice = UiChild::Find(root, names[i])) UiChild::SetActive(choice, "Selected", i == level);
+        if (eng::GameObject* choice = uichild::Find(root, names[i])) uichild::SetActive(choice, "Selected", i == level);
 }
 
 void SettingsPanel::CloseSettings() {

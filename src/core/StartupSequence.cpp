@@ -5,7 +5,7 @@
 #include "core/PanelBindings.h"
 #include "core/PlayDays.h"
 #include "core/ScreenTexts.h"
-#include "core/UiChild.h"
+#include "ui/ChildParts.h"
 #include "data/AppVersion.h"
 #include "data/GameData.h"
 #include "data/GameSettings.h"
@@ -69,9 +69,9 @@ void StartupSequence::Run() {
 void StartupSequence::ShowAboutTexts() {
     UIManager* ui = Ui();
     if (!ui) return;
-    UiChild::SetText(ui->GameSettingPanel.gameObject(), "GameAbout/GameVersionText",
+    uichild::SetText(ui->GameSettingPanel.gameObject(), "GameAbout/GameVersionText",
                      std::string("游戏版本：") + kAppVersion);
-    UiChild::SetText(ui->GameSettingPanel.gameObject(), "GameAbout/OfficalQQGroupNum",
+    uichild::SetText(ui->GameSettingPanel.gameObject(), "GameAbout/OfficalQQGroupNum",
                      "官方玩家群：" + AppConfig::Get().QQGroupNumber);
     if (auto* version = UIManager::FindComponent<eng::Text>("VersionText")) version->set_text(kAppVersion);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "play/InstancePool.h"
+#include "play/Player.h"
 #include "play/PoolDemos.h"
 #include "play/PoolObject.h"
 #include "play/PoolObjectControl.h"
@@ -17,4 +18,5 @@ void RegisterPlayComponents() {
     ComponentRegistry::Register<ObjectHandler>("ObjectHandler");
     ComponentRegistry::Register<AssetPoolTest>("AssetPoolTest");
     ComponentRegistry::Register<Benchmark>("Benchmark");
+    ComponentRegistry::Register<Player>("Player");
 }

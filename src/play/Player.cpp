@@ -37,10 +37,11 @@ eng::Routine Player::LevelStartDrink() {
     ShowEnergy();
     if (auto* ui = UIManager::Instance()) {
         ui->SetLoading(false);
-        co_await eng::Wait::Until([] {
+        auto loaded = eng::Wait::Until([] {
             auto* u = UIManager::Instance();
             return !u || !u->IsLoading();
         });
+        co_await loaded;  // named: see the README on awaiters under GCC 12
     }
     if (GameControl* gc = GameControl::Instance()) gc->ShowLevelTitle();
     AddEnergy(static_cast<float>(ColaEnergy));

@@ -7,7 +7,8 @@ namespace {
 uint64_t KeyOf(const eng::Image& image) { return eng::RemapKey(image.Id()); }
 }  // namespace
 
-void AtlasCache::Apply(const eng::SpriteAtlas& atlas, eng::Image& image, const std::string& spriteName) {
+void AtlasCache::Apply(const eng::SpriteAtlas& atlas, eng::Image& image,
+                       const std::string& spriteName) {
     std::optional<eng::Sprite> sprite = atlas.GetSprite(spriteName);
     if (!sprite) sprite = atlas.GetSprite("NoTexture");
     image.set_overrideSprite(std::move(sprite));
@@ -26,7 +27,8 @@ void AtlasCache::Clear(eng::Image* image) {
     image->set_sprite(std::nullopt);
 }
 
-void AtlasCache::SetSprite(const std::string& atlasName, eng::Image* image, const std::string& spriteName) {
+void AtlasCache::SetSprite(const std::string& atlasName, eng::Image* image,
+                           const std::string& spriteName) {
     if (!image) return;
     const uint64_t request = NewRequest(*image);
     auto cached = state_->atlases.find(atlasName);
@@ -38,15 +40,16 @@ void AtlasCache::SetSprite(const std::string& atlasName, eng::Image* image, cons
     if (!atlases) return;
     std::weak_ptr<State> weak = state_;
     eng::Ref<eng::Image> target(image);
-    atlases->LoadAsync(atlasName, [weak, target, request, atlasName, spriteName](const eng::SpriteAtlas* atlas) {
-        auto state = weak.lock();
-        if (!state || !atlas) return;
-        state->atlases.emplace(atlasName, atlas);  // keeps the first when two loads raced
-        eng::Image* img = target.get();
-        if (!img) return;  // the image went away meanwhile
-        auto latest = state->latest.find(KeyOf(*img));
-        if (latest == state->latest.end() || latest->second != request) return;
-        state->latest.erase(latest);
-        Apply(*atlas, *img, spriteName);
-    });
+    atlases->LoadAsync(
+        atlasName, [weak, target, request, atlasName, spriteName](const eng::SpriteAtlas* atlas) {
+            auto state = weak.lock();
+            if (!state || !atlas) return;
+            state->atlases.emplace(atlasName, atlas);  // keeps the first when two loads raced
+            eng::Image* img = target.get();
+            if (!img) return;  // the image went away meanwhile
+            auto latest = state->latest.find(KeyOf(*img));
+            if (latest == state->latest.end() || latest->second != request) return;
+            state->latest.erase(latest);
+            Apply(*atlas, *img, spriteName);
+        });
 }

@@ -18,11 +18,10 @@ public:
     void SetSprite(const std::string& atlasName, eng::Image* image, const std::string& spriteName);
     // No sprite at all, and any pending load for the image is dropped.
     void Clear(eng::Image* image);
-    bool IsCached(const std::string& atlasName) const { return state_->atlases.count(atlasName) > 0; }
-
-    static void Apply(const eng::SpriteAtlas& atlas, eng::Image& image, const std::string& spriteName);
 
 private:
+    static void Apply(const eng::SpriteAtlas& atlas, eng::Image& image,
+                      const std::string& spriteName);
     struct State {
         std::map<std::string, const eng::SpriteAtlas*> atlases;
         std::unordered_map<uint64_t, uint64_t> latest;  // image -> number of its latest request

@@ -13,7 +13,6 @@ public:
     static std::shared_ptr<BlockHold> Raise(UIManager& ui);
     // Lowers the blocker once; later calls, or a manager that is gone, do nothing.
     void Release();
-    bool held() const { return held_; }
 
 private:
     explicit BlockHold(UIManager& ui);

@@ -21,8 +21,9 @@ public:
 
     EventField() = default;
     template <class F>
-        requires(std::is_invocable_v<F&, Args...> && !std::is_same_v<std::decay_t<F>, EventField>)
-    EventField& operator=(F&& f) {
+    requires(std::is_invocable_v<F&, Args...> &&
+             !std::is_same_v<std::decay_t<F>, EventField>) EventField&
+    operator=(F&& f) {
         handler_ = Handler(std::forward<F>(f));
         return *this;
     }
@@ -42,7 +43,6 @@ public:
     }
     // True while no handler has been stored.
     bool IsDefault() const { return !handler_; }
-    const Handler& handler() const { return handler_; }
 
 private:
     Handler handler_;

@@ -31,28 +31,29 @@ void DespawnAfter(eng::GameObject& go, float seconds) {
 
 void FloatTexts::ShowMissCanText() {
     eng::Ref<eng::GameObject> root = ui_.FloatTextRoot.gameObject();
-    eng::World::Current().assets().LoadTemplateAsync("UI/MissCanText", [root](eng::GameObject* tpl) {
-        eng::GameObject* parent = root.get();
-        if (!tpl || !parent) return;  // nowhere to show it any more
-        eng::GameObject* banner = eng::GameObject::Instantiate(*tpl, &parent->transform());
-        auto* rect = banner->GetComponent<eng::RectTransform>();
-        if (!rect) {
-            eng::GameObject::Destroy(banner);
-            return;
-        }
-        const float w = static_cast<float>(eng::Platform::display().width()) + 300;
-        rect->set_anchoredPosition({w, 0});
-        eng::Ref<eng::GameObject> made(banner);
-        eng::Tweens::NewSequence()
-            .Append(anchortween::X(*rect, 0, 0.5f).SetEase(eng::Ease::OutQuad))
-            .AppendInterval(2)
-            .Append(anchortween::X(*rect, -w, 0.5f).SetEase(eng::Ease::InQuad))
-            .SetUnscaled()
-            .SetTarget(banner)
-            .OnKill([made] {
-                if (eng::GameObject* go = made.get()) eng::GameObject::Destroy(go);
-            });
-    });
+    eng::World::Current().assets().LoadTemplateAsync(
+        "UI/MissCanText", [root](eng::GameObject* tpl) {
+            eng::GameObject* parent = root.get();
+            if (!tpl || !parent) return;  // nowhere to show it any more
+            eng::GameObject* banner = eng::GameObject::Instantiate(*tpl, &parent->transform());
+            auto* rect = banner->GetComponent<eng::RectTransform>();
+            if (!rect) {
+                eng::GameObject::Destroy(banner);
+                return;
+            }
+            const float w = static_cast<float>(eng::Platform::display().width()) + 300;
+            rect->set_anchoredPosition({w, 0});
+            eng::Ref<eng::GameObject> made(banner);
+            eng::Tweens::NewSequence()
+                .Append(anchortween::X(*rect, 0, 0.5f).SetEase(eng::Ease::OutQuad))
+                .AppendInterval(2)
+                .Append(anchortween::X(*rect, -w, 0.5f).SetEase(eng::Ease::InQuad))
+                .SetUnscaled()
+                .SetTarget(banner)
+                .OnKill([made] {
+                    if (eng::GameObject* go = made.get()) eng::GameObject::Destroy(go);
+                });
+        });
 }
 
 void FloatTexts::ShowAddScore(int points) {

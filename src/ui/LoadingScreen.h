@@ -16,7 +16,6 @@ public:
     // true: (re)starts the screen at 0 %; false: the work is done.
     void Set(bool show);
     bool isLoading() const { return isLoading_; }
-    float value() const { return value_; }
 
 private:
     eng::Routine ShowLoading();

@@ -9,7 +9,8 @@ namespace {
 uint64_t KeyOf(const eng::GameObject& go) { return eng::RemapKey(go.Id()); }
 }  // namespace
 
-void PanelAnimator::Show(eng::GameObject* panel, bool animated, Action onShown, eng::Ease ease, float seconds) {
+void PanelAnimator::Show(eng::GameObject* panel, bool animated, Action onShown, eng::Ease ease,
+                         float seconds) {
     if (panel) StopRunning(*panel);
     if (!panel || !animated) {
         if (panel) {
@@ -25,7 +26,8 @@ void PanelAnimator::Show(eng::GameObject* panel, bool animated, Action onShown, 
     Animate(*panel, 1, false, std::move(onShown), ease, seconds);
 }
 
-void PanelAnimator::Hide(eng::GameObject* panel, bool animated, Action onHidden, eng::Ease ease, float seconds) {
+void PanelAnimator::Hide(eng::GameObject* panel, bool animated, Action onHidden, eng::Ease ease,
+                         float seconds) {
     if (panel) StopRunning(*panel);
     if (!panel || !animated) {
         if (panel) panel->SetActive(false);
@@ -43,8 +45,8 @@ void PanelAnimator::StopRunning(eng::GameObject& panel) {
     old.Kill();
 }
 
-void PanelAnimator::Animate(eng::GameObject& panel, float endScale, bool hideAtEnd, Action done, eng::Ease ease,
-                            float seconds) {
+void PanelAnimator::Animate(eng::GameObject& panel, float endScale, bool hideAtEnd, Action done,
+                            eng::Ease ease, float seconds) {
     auto hold = BlockHold::Raise(ui_);
     eng::Ref<eng::GameObject> target(&panel);
     const uint64_t key = KeyOf(panel);

@@ -19,12 +19,14 @@ public:
     explicit PanelAnimator(UIManager& ui) : ui_(ui) {}
 
     void Show(eng::GameObject* panel, bool animated, Action onShown, eng::Ease ease, float seconds);
-    void Hide(eng::GameObject* panel, bool animated, Action onHidden, eng::Ease ease, float seconds);
+    void Hide(eng::GameObject* panel, bool animated, Action onHidden, eng::Ease ease,
+              float seconds);
 
 private:
     // Ends the panel's running tween, which releases its block and drops its action.
     void StopRunning(eng::GameObject& panel);
-    void Animate(eng::GameObject& panel, float endScale, bool hideAtEnd, Action done, eng::Ease ease, float seconds);
+    void Animate(eng::GameObject& panel, float endScale, bool hideAtEnd, Action done,
+                 eng::Ease ease, float seconds);
 
     using Running = std::unordered_map<uint64_t, eng::Tween>;
     UIManager& ui_;

@@ -52,7 +52,8 @@ void PlayScreen::FillRow(eng::Transform& row) {
     }
 }
 
-void PlayScreen::ShowHearts(eng::Transform* row, int hearts, int extraHearts, int shown, bool showEmpty) {
+void PlayScreen::ShowHearts(eng::Transform* row, int hearts, int extraHearts, int shown,
+                            bool showEmpty) {
     if (!row) return;
     FillRow(*row);
     for (int i = 0; i < row->childCount(); ++i) {
@@ -81,20 +82,22 @@ void PlayScreen::BindJumpKickButtons() {
         if (!self || !b) return {};
         return b == self->JumpBtn.get() ? self->JumpImage.get() : self->KickImage.get();
     };
-    auto bind = [&](eng::Button* button, EventField<> UiEvents::* down, EventField<> UiEvents::* up) {
+    auto bind = [&](eng::Button* button, EventField<> UiEvents::*down, EventField<> UiEvents::*up) {
         if (!button) return;
         eng::Ref<eng::Image> image = imageOf(button);
         auto scale = [image](float s) {
             if (eng::Image* img = image.get()) img->transform().set_localScale({s, s, s});
         };
-        UIManager::AddTrigger(&button->gameObject(), eng::PointerEventKind::Down, [self, down, scale](eng::PointerEvent&) {
-            if (UIManager* ui = self.get()) (ui->*down)();
-            scale(0.8f);
-        });
-        UIManager::AddTrigger(&button->gameObject(), eng::PointerEventKind::Up, [self, up, scale](eng::PointerEvent&) {
-            if (UIManager* ui = self.get()) (ui->*up)();
-            scale(1);
-        });
+        UIManager::AddTrigger(&button->gameObject(), eng::PointerEventKind::Down,
+                              [self, down, scale](eng::PointerEvent&) {
+                                  if (UIManager* ui = self.get()) (ui->*down)();
+                                  scale(0.8f);
+                              });
+        UIManager::AddTrigger(&button->gameObject(), eng::PointerEventKind::Up,
+                              [self, up, scale](eng::PointerEvent&) {
+                                  if (UIManager* ui = self.get()) (ui->*up)();
+                                  scale(1);
+                              });
     };
     bind(jumping, &UiEvents::OnJumpBtnClickDown, &UiEvents::OnJumpBtnClickUp);
     bind(kicking, &UiEvents::OnKickBtnClickDown, &UiEvents::OnKickBtnClickUp);

@@ -38,9 +38,10 @@ void TipsBox::Open(UIManager& ui, Request request) {
         c->OnDespawn = [self, serial] {
             if (TipsBox* b = self.get()) b->Reset(serial);
         };
-    opening_ = request.animated
-                   ? eng::Tweens::Scale(box.transform(), 1, 0.3f).SetEase(eng::Ease::OutBack).SetUnscaled()
-                   : eng::Tween{};
+    opening_ =
+        request.animated
+            ? eng::Tweens::Scale(box.transform(), 1, 0.3f).SetEase(eng::Ease::OutBack).SetUnscaled()
+            : eng::Tween{};
     if (eng::Button* b = closeBtn_.get())
         b->onClick.AddListener([self, serial] {
             if (TipsBox* box = self.get()) box->Click(serial, false);

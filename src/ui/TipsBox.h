@@ -39,8 +39,6 @@ public:
     // Shows the box (already spawned and placed) for the request.
     void Open(UIManager& ui, Request request);
     bool isShowing() const { return showing_; }
-    bool isClosing() const { return clicked_; }
-    uint64_t showing() const { return serial_; }
 
     void OnDestroy() override;
 

@@ -25,10 +25,11 @@ void TipsBoxes::Show(TipsBox::Request request) {
     tips->Open(ui_, std::move(request));
 }
 
-void TipsBoxes::ShowWhenReady(bool animated, std::string text, float seconds, TipsBox::Action confirm,
-                              TipsBox::Action close) {
-    ui_.StartRoutine(WaitReady(animated, std::move(text), seconds, std::move(confirm), std::move(close)),
-                     "ShowTipsWaitReady");
+void TipsBoxes::ShowWhenReady(bool animated, std::string text, float seconds,
+                              TipsBox::Action confirm, TipsBox::Action close) {
+    ui_.StartRoutine(
+        WaitReady(animated, std::move(text), seconds, std::move(confirm), std::move(close)),
+        "ShowTipsWaitReady");
 }
 
 eng::Routine TipsBoxes::WaitReady(bool animated, std::string text, float, TipsBox::Action confirm,

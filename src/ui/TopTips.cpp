@@ -29,16 +29,18 @@ void TopTips::RequestObject() {
     state_->requested = true;
     std::weak_ptr<State> weak = state_;
     eng::Ref<eng::GameObject> root = ui_.TopTipUIRoot.get();
-    eng::World::Current().assets().LoadTemplateAsync("TopTipUI", [weak, root](eng::GameObject* tpl) {
-        auto state = weak.lock();
-        if (!state) return;
-        state->requested = false;
-        if (!tpl) return;
-        eng::GameObject* parent = root.get();
-        eng::GameObject* made = eng::GameObject::Instantiate(*tpl, parent ? &parent->transform() : nullptr);
-        made->SetActive(false);
-        state->object = made;
-    });
+    eng::World::Current().assets().LoadTemplateAsync(
+        "TopTipUI", [weak, root](eng::GameObject* tpl) {
+            auto state = weak.lock();
+            if (!state) return;
+            state->requested = false;
+            if (!tpl) return;
+            eng::GameObject* parent = root.get();
+            eng::GameObject* made =
+                eng::GameObject::Instantiate(*tpl, parent ? &parent->transform() : nullptr);
+            made->SetActive(false);
+            state->object = made;
+        });
 }
 
 eng::Routine TopTips::ShowTopTipsWaitInit() {

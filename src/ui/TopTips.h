@@ -16,9 +16,6 @@ public:
     explicit TopTips(UIManager& ui) : ui_(ui) {}
 
     void Show(std::string text);
-    size_t pendingCount() const { return pending_.size(); }
-    bool isShowing() const { return state_->showing; }
-    eng::GameObject* object() const { return state_->object.get(); }
 
 private:
     struct State {

@@ -26,7 +26,9 @@ void uievent::NoAction() { eng::Log::Info("NoAction"); }
 
 UIManager::UIManager() { BuildParts(); }
 
-UIManager::UIManager(const UIManager& other) : Component(other), UiRefs(), UiEvents(other) { BuildParts(); }
+UIManager::UIManager(const UIManager& other) : Component(other), UiRefs(), UiEvents(other) {
+    BuildParts();
+}
 
 void UIManager::BuildParts() {
     blocker_ = std::make_unique<TouchBlocker>();
@@ -82,8 +84,17 @@ void UIManager::ResolveReferences() {
         ref.Set(go);
         using Ref = std::decay_t<decltype(ref)>;
         // Component references name what is missing; plain objects may be absent.
-        if (!go && !std::is_same_v<Ref, UiRef<eng::GameObject>>) eng::Log::Error(ref.name() + " is null");
+        if (!go && !std::is_same_v<Ref, UiRef<eng::GameObject>>)
+            eng::Log::Error(ref.name() + " is null");
     });
+    // The hub scene hands these over too; they are taken from the canvas when there.
+    auto quiet = [&](auto& ref) {
+        if (auto it = byName.find(ref.name()); it != byName.end()) ref.Set(it->second);
+    };
+    quiet(StoreDialog);
+    quiet(WantPanel);
+    quiet(WantBtn);
+    quiet(SeeWantToDoTips);
 }
 
 void UIManager::RegisterInterfacePools() {
@@ -94,8 +105,8 @@ void UIManager::RegisterInterfacePools() {
 }
 
 void UIManager::HidePlayExtras() {
-    for (auto* ref : {&GameEndUI, &LoadingAdsPanel, &LevelTitleImage, &CountDownText, &JumpTips, &KickTips,
-                      &BabyStepTitle})
+    for (auto* ref : {&GameEndUI, &LoadingAdsPanel, &LevelTitleImage, &CountDownText, &JumpTips,
+                      &KickTips, &BabyStepTitle})
         ref->SetActive(false);
     BabyStepIndex.SetActive(false);
     BabySceneExitBtn.SetActive(false);
@@ -117,7 +128,8 @@ void UIManager::Start() {
     // raised the blocker or started a loading wait before this start.
     StopTouchBG.SetActive(blocker_->blocked());
     if (!IsLoading()) LoadingPanel.SetActive(false);
-    for (auto* ref : {&BlackBGPanel, &OilDialogue, &TaskPanel, &BabyStepTitle}) ref->SetActive(false);
+    for (auto* ref : {&BlackBGPanel, &OilDialogue, &TaskPanel, &BabyStepTitle})
+        ref->SetActive(false);
     LoadTaskTemplates();
 }
 
@@ -143,18 +155,21 @@ void UIManager::TouchBlock(bool block) { blocker_->Set(block, StopTouchBG); }
 
 int UIManager::StopTouchCount() const { return blocker_->count(); }
 
-void UIManager::ShowPanel(eng::GameObject* panel, bool animated, Action onShown, eng::Ease ease, float seconds) {
+void UIManager::ShowPanel(eng::GameObject* panel, bool animated, Action onShown, eng::Ease ease,
+                          float seconds) {
     panels_->Show(panel, animated, std::move(onShown), ease, seconds);
 }
 
-void UIManager::HidePanel(eng::GameObject* panel, bool animated, Action onHidden, eng::Ease ease, float seconds) {
+void UIManager::HidePanel(eng::GameObject* panel, bool animated, Action onHidden, eng::Ease ease,
+                          float seconds) {
     panels_->Hide(panel, animated, std::move(onHidden), ease, seconds);
 }
 
 void UIManager::ShowMainUI() {
     for (auto* ref : {&MainUI, &DefaultPanel, &DefaultCreat}) ref->SetActive(true);
-    for (auto* ref : {&PackagePanel, &PackageItemDetail, &ShowItemPanel, &StorePanel, &CreatPanel, &FreedomCreat,
-                      &ChooseMapPanel, &GameKeyPanel, &VerifyingKeyPanel, &GameSettingPanel, &ThanksPanel})
+    for (auto* ref : {&PackagePanel, &PackageItemDetail, &ShowItemPanel, &StorePanel, &CreatPanel,
+                      &FreedomCreat, &ChooseMapPanel, &GameKeyPanel, &VerifyingKeyPanel,
+                      &GameSettingPanel, &ThanksPanel})
         ref->SetActive(false);
 }
 
@@ -176,15 +191,15 @@ void UIManager::HideGamingUI() { GamingUI.SetActive(false); }
 
 // ---------------------------------------------------------------- controls
 
-uint64_t UIManager::BindButton(eng::Button* button, Action action) {
-    if (!button) return 0;
-    return button->onClick.AddListener([action = std::move(action)] {
+void UIManager::BindButton(eng::Button* button, Action action) {
+    if (!button) return;
+    button->onClick.AddListener([action = std::move(action)] {
         if (action) action();
         PlayClick();
     });
 }
 
-UIManager::Action UIManager::Raiser(EventField<> UiEvents::* event) {
+UIManager::Action UIManager::Raiser(EventField<> UiEvents::*event) {
     eng::Ref<UIManager> self(this);
     return [self, event] {
         if (UIManager* m = self.get()) (m->*event)();
@@ -220,17 +235,20 @@ size_t UIManager::TweenCount() const { return tweens_->size(); }
 
 // ---------------------------------------------------------------- message boxes and texts
 
-void UIManager::ShowTips(std::string text, float seconds, Action confirm, Action close, float closeDelay,
-                         float confirmDelay) {
-    tips_->Show({std::move(text), seconds, std::move(confirm), std::move(close), closeDelay, confirmDelay, true});
+void UIManager::ShowTips(std::string text, float seconds, Action confirm, Action close,
+                         float closeDelay, float confirmDelay) {
+    tips_->Show({std::move(text), seconds, std::move(confirm), std::move(close), closeDelay,
+                 confirmDelay, true});
 }
 
-void UIManager::ShowTipsInstant(std::string text, float seconds, Action confirm, Action close, float closeDelay,
-                                float confirmDelay) {
-    tips_->Show({std::move(text), seconds, std::move(confirm), std::move(close), closeDelay, confirmDelay, false});
+void UIManager::ShowTipsInstant(std::string text, float seconds, Action confirm, Action close,
+                                float closeDelay, float confirmDelay) {
+    tips_->Show({std::move(text), seconds, std::move(confirm), std::move(close), closeDelay,
+                 confirmDelay, false});
 }
 
-void UIManager::ShowTipsWaitReady(bool animated, std::string text, float seconds, Action confirm, Action close) {
+void UIManager::ShowTipsWaitReady(bool animated, std::string text, float seconds, Action confirm,
+                                  Action close) {
     tips_->ShowWhenReady(animated, std::move(text), seconds, std::move(confirm), std::move(close));
 }
 
@@ -250,7 +268,8 @@ void UIManager::SetLoading(bool show) { loading_->Set(show); }
 
 bool UIManager::IsLoading() const { return loading_->isLoading(); }
 
-void UIManager::SetSprite(const std::string& atlasName, eng::Image* image, const std::string& spriteName) {
+void UIManager::SetSprite(const std::string& atlasName, eng::Image* image,
+                          const std::string& spriteName) {
     atlases_->SetSprite(atlasName, image, spriteName);
 }
 
@@ -262,7 +281,8 @@ void UIManager::SetItemSprite(eng::Image* image, int spriteId) {
     atlases_->SetSprite("UI", image, std::to_string(spriteId));
 }
 
-void UIManager::RegisterPool(const std::string& name, const std::string& path, eng::Transform* parent, int count) {
+void UIManager::RegisterPool(const std::string& name, const std::string& path,
+                             eng::Transform* parent, int count) {
     pools_->Register(name, path, parent, count);
 }
 
@@ -272,9 +292,12 @@ NamedPoolSet& UIManager::pools() { return pools_->set(); }
 
 void UIManager::SetScore(int score, float delay) { playScreen_->SetScore(score, delay); }
 
-void UIManager::SetEnergy(float current, float maximum) { playScreen_->SetEnergy(current, maximum); }
+void UIManager::SetEnergy(float current, float maximum) {
+    playScreen_->SetEnergy(current, maximum);
+}
 
-void UIManager::ShowHearts(eng::Transform* row, int hearts, int extraHearts, int shown, bool showEmpty) {
+void UIManager::ShowHearts(eng::Transform* row, int hearts, int extraHearts, int shown,
+                           bool showEmpty) {
     playScreen_->ShowHearts(row, hearts, extraHearts, shown, showEmpty);
 }
 

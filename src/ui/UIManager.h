@@ -23,7 +23,6 @@
 // Everything here runs on the main thread. Each animated panel, each open
 // message box and each loading wait holds one raise of the input blocker until
 // it ends, however it ends (a killed tween or a destroyed box releases it too).
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -51,7 +50,10 @@ class AtlasCache;
 class UiPools;
 class PlayScreen;
 
-class UIManager : public eng::Component, public eng::SceneSingleton<UIManager>, public UiRefs, public UiEvents {
+class UIManager : public eng::Component,
+                  public eng::SceneSingleton<UIManager>,
+                  public UiRefs,
+                  public UiEvents {
 public:
     using Action = std::function<void()>;
 
@@ -89,24 +91,24 @@ public:
     // Animated: raises the blocker, scales the panel up from 0 in unscaled time,
     // then lowers the blocker and runs onShown. Not animated: shows it and runs
     // onShown at once. A newer show or hide of the same panel replaces a running one.
-    void ShowPanel(eng::GameObject* panel, bool animated = true, Action onShown = {}, eng::Ease ease = eng::Ease::OutBack,
-                   float seconds = 0.4f);
+    void ShowPanel(eng::GameObject* panel, bool animated = true, Action onShown = {},
+                   eng::Ease ease = eng::Ease::OutBack, float seconds = 0.4f);
     // Animated: raises the blocker, scales the panel down to 0, hides it, lowers
     // the blocker and runs onHidden. Not animated: hides it and runs onHidden at once.
-    void HidePanel(eng::GameObject* panel, bool animated = true, Action onHidden = {}, eng::Ease ease = eng::Ease::InBack,
-                   float seconds = 0.4f);
+    void HidePanel(eng::GameObject* panel, bool animated = true, Action onHidden = {},
+                   eng::Ease ease = eng::Ease::InBack, float seconds = 0.4f);
     void ShowMainUI();
     void HideMainUI();
     void ResetGamingUI();
     void HideGamingUI();
 
     // ---- controls ----
-    // Adds a click listener that runs the action, then the click sound, and returns
-    // its id (for RemoveListener). A missing button is ignored and gives 0.
-    static uint64_t BindButton(eng::Button* button, Action action);
+    // Adds a click listener that runs the action, then the click sound. A missing button is
+    // ignored.
+    static void BindButton(eng::Button* button, Action action);
     // An action that raises one of this manager's events when it runs, reading the
     // event then: BindButton(btn, ui.Raiser(&UIManager::OnWantBtnClick)).
-    Action Raiser(EventField<> UiEvents::* event);
+    Action Raiser(EventField<> UiEvents::*event);
     // Makes callback the object's only listener of that kind (adding an event trigger when needed).
     static void AddTrigger(eng::GameObject* object, eng::PointerEventKind kind,
                            std::function<void(eng::PointerEvent&)> callback);
@@ -133,13 +135,14 @@ public:
     // itself after that many real seconds, running neither action; a button
     // delay > 0 keeps that button unclickable for that many real seconds. Each
     // button closes the box and runs its action at the click; later clicks do nothing.
-    void ShowTips(std::string text, float seconds = -1, Action confirm = {}, Action close = {}, float closeDelay = 0,
-                  float confirmDelay = 0);
+    void ShowTips(std::string text, float seconds = -1, Action confirm = {}, Action close = {},
+                  float closeDelay = 0, float confirmDelay = 0);
     // The same box shown at full size at once.
-    void ShowTipsInstant(std::string text, float seconds = -1, Action confirm = {}, Action close = {},
-                         float closeDelay = 0, float confirmDelay = 0);
+    void ShowTipsInstant(std::string text, float seconds = -1, Action confirm = {},
+                         Action close = {}, float closeDelay = 0, float confirmDelay = 0);
     // Waits until boxes can be shown, then shows one (no auto-close, no delays).
-    void ShowTipsWaitReady(bool animated, std::string text, float seconds, Action confirm, Action close);
+    void ShowTipsWaitReady(bool animated, std::string text, float seconds, Action confirm,
+                           Action close);
     // True once the pool "Tips" exists.
     bool IsTipsReady() const;
     // Queues a tip that slides down from the top edge; queued tips show one after another.
@@ -165,9 +168,12 @@ public:
     void SetItemSprite(eng::Image* image, int spriteId);
 
     // ---- pools of interface templates ----
-    // Makes a named pool of the template at path under parent, count made in advance; once per path.
-    void RegisterPool(const std::string& name, const std::string& path, eng::Transform* parent, int count);
-    // The manager's own pools: "Tips", "AddScore", "HeartItem", "OilAddText" and any registered later.
+    // Makes a named pool of the template at path under parent, count made in advance; once per
+    // path.
+    void RegisterPool(const std::string& name, const std::string& path, eng::Transform* parent,
+                      int count);
+    // The manager's own pools: "Tips", "AddScore", "HeartItem", "OilAddText" and any registered
+    // later.
     NamedPoolSet& pools();
 
     // ---- play screen ----
@@ -175,7 +181,8 @@ public:
     void SetScore(int score, float delay = 0);
     // Energy texts rounded up and the bar filled to current / maximum (0 when maximum is 0).
     void SetEnergy(float current, float maximum);
-    // Draws a row of heart icons: normal, then extra, then (with showEmpty) empty ones, up to shown icons.
+    // Draws a row of heart icons: normal, then extra, then (with showEmpty) empty ones, up to shown
+    // icons.
     void ShowHearts(eng::Transform* row, int hearts, int extraHearts, int shown, bool showEmpty);
     // Binds the jump and kick buttons for the current "Inverse" setting and sets their icons.
     void BindJumpKickButtons();

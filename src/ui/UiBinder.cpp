@@ -34,14 +34,24 @@ void UiBinder::BindSliders(UIManager& ui) {
 }
 
 void UiBinder::BindEventButtons(UIManager& ui) {
-#define UI_BIND_OWN_EVENT(button) UIManager::BindButton(ui.button, ui.Raiser(&UiEvents::On##button##Click));
-#define UI_BIND_SHARED_EVENT(button, event) UIManager::BindButton(ui.button, ui.Raiser(&UiEvents::event));
+#define UI_BIND_OWN_EVENT(button) \
+    UIManager::BindButton(ui.button, ui.Raiser(&UiEvents::On##button##Click));
+#define UI_BIND_SHARED_EVENT(button, event) \
+    UIManager::BindButton(ui.button, ui.Raiser(&UiEvents::event));
     UI_EVENT_BUTTONS(UI_BIND_OWN_EVENT)
     UI_SHARED_EVENT_BUTTONS(UI_BIND_SHARED_EVENT)
 #undef UI_BIND_OWN_EVENT
 #undef UI_BIND_SHARED_EVENT
-    UIManager::BindButton(uichild::Part<eng::Button>(ui.GamingSettingPanel, "CloseBtn"), ui.Raiser(&UiEvents::OnContinueBtnClick));
-    UIManager::BindButton(uichild::Part<eng::Button>(ui.GameResultPanel, "ResultBackBtn"), ui.Raiser(&UiEvents::OnBackBtnClick));
+    UIManager::BindButton(uichild::Part<eng::Button>(ui.GamingSettingPanel, "CloseBtn"),
+                          ui.Raiser(&UiEvents::OnContinueBtnClick));
+    // The hub's redeem-code and wish buttons are on the kept canvas: bound here,
+    // once, and not again by each hub load.
+    eng::GameObject* gameKey = UIManager::FindObject("GameKeyBtn");
+    UIManager::BindButton(gameKey ? gameKey->GetComponent<eng::Button>() : nullptr,
+                          ui.Raiser(&UiEvents::OnGameKeyBtnClick));
+    UIManager::BindButton(ui.WantBtn, ui.Raiser(&UiEvents::OnWantBtnClick));
+    UIManager::BindButton(uichild::Part<eng::Button>(ui.GameResultPanel, "ResultBackBtn"),
+                          ui.Raiser(&UiEvents::OnBackBtnClick));
 }
 
 void UiBinder::BindOwnButtons(UIManager& ui) {
@@ -49,9 +59,11 @@ void UiBinder::BindOwnButtons(UIManager& ui) {
                               m.HidePanel(m.GameKeyPanel, true, {}, eng::Ease::InBack, 0.4f);
                               m.BlackBGPanel.SetActive(false);
                           }));
-    UIManager::BindButton(ui.CokeCollectionCloseBtn,
-                          Guarded(ui, [](UIManager& m) { m.CokeCollectionPanel.SetActive(false); }));
-    UIManager::BindButton(uichild::Part<eng::Button>(ui.OilPriceChart, "CloseBtn"), Guarded(ui, [](UIManager& m) {
+    UIManager::BindButton(ui.CokeCollectionCloseBtn, Guarded(ui, [](UIManager& m) {
+                              m.CokeCollectionPanel.SetActive(false);
+                          }));
+    UIManager::BindButton(uichild::Part<eng::Button>(ui.OilPriceChart, "CloseBtn"),
+                          Guarded(ui, [](UIManager& m) {
                               m.HidePanel(m.OilPriceChart, true, {}, eng::Ease::InBack, 0.4f);
                           }));
     UIManager::BindButton(ui.OilSimpleRuleBtn, Guarded(ui, [](UIManager& m) {
@@ -64,16 +76,18 @@ void UiBinder::BindOwnButtons(UIManager& ui) {
                               m.OilSimpleRuleBtn.SetActive(false);
                               m.OilComplexRuleBtn.SetActive(false);
                           }));
-    UIManager::BindButton(ui.ColorBtn, Guarded(ui, [](UIManager& m) {
-                              m.ColorPanel.SetActive(true);
-                              uichild::SetActive(m.PackagePanel, "Default", false);
-                              const eng::Color colour = GameData::Get().PlayerColor;
-                              m.CustomColorImage.Do([colour](eng::Image& img) { img.set_color(colour); });
-                          }));
+    UIManager::BindButton(
+        ui.ColorBtn, Guarded(ui, [](UIManager& m) {
+            m.ColorPanel.SetActive(true);
+            uichild::SetActive(m.PackagePanel, "Default", false);
+            const eng::Color colour = GameData::Get().PlayerColor;
+            m.CustomColorImage.Do([colour](eng::Image& img) { img.set_color(colour); });
+        }));
     UIManager::BindButton(ui.ColorCloseBtn, Guarded(ui, [](UIManager& m) {
                               eng::Ref<UIManager> self(&m);
                               m.ShowTips("确认修改为当前颜色吗？", -1, [self] {
-                                  if (SaveLoadManager* save = SaveLoadManager::Instance()) save->SavePlayerColor();
+                                  if (SaveLoadManager* save = SaveLoadManager::Instance())
+                                      save->SavePlayerColor();
                                   if (UIManager* ui = self.get()) ui->OnPackageBtnClick();
                               });
                           }));
@@ -81,10 +95,11 @@ void UiBinder::BindOwnButtons(UIManager& ui) {
 
 void UiBinder::BindMapImage(UIManager& ui) {
     eng::Ref<UIManager> self(&ui);
-    UIManager::AddTrigger(ui.MapImage.gameObject(), eng::PointerEventKind::Click, [self](eng::PointerEvent&) {
-        UIManager::PlayClick();
-        if (UIManager* m = self.get()) m->OnMapImageClick();
-    });
+    UIManager::AddTrigger(ui.MapImage.gameObject(), eng::PointerEventKind::Click,
+                          [self](eng::PointerEvent&) {
+                              UIManager::PlayClick();
+                              if (UIManager* m = self.get()) m->OnMapImageClick();
+                          });
 }
 
 void UiBinder::BindResolutionEntries(UIManager& ui) {
@@ -93,19 +108,19 @@ void UiBinder::BindResolutionEntries(UIManager& ui) {
     eng::Ref<UIManager> self(&ui);
     const int n = root->transform().childCount();
     for (int i = 0; i < n; ++i)
-        UIManager::AddTrigger(&root->transform().GetChild(i)->gameObject(), eng::PointerEventKind::Click,
-                              [self, i](eng::PointerEvent&) {
+        UIManager::AddTrigger(&root->transform().GetChild(i)->gameObject(),
+                              eng::PointerEventKind::Click, [self, i](eng::PointerEvent&) {
                                   if (UIManager* m = self.get()) m->OnResolutionClick(i);
                               });
 }
 
 void UiBinder::BindInputFields(UIManager& ui) {
     eng::Ref<UIManager> self(&ui);
-#define UI_BIND_INPUT(field, event)                                                     \
-    ui.field.Do([self](eng::InputField& f) {                                            \
-        f.onEndEdit.AddListener([self](const std::string& text) {                       \
-            if (UIManager* m = self.get()) m->event(text);                              \
-        });                                                                             \
+#define UI_BIND_INPUT(field, event)                               \
+    ui.field.Do([self](eng::InputField& f) {                      \
+        f.onEndEdit.AddListener([self](const std::string& text) { \
+            if (UIManager* m = self.get()) m->event(text);        \
+        });                                                       \
     });
     UI_INPUT_FIELDS(UI_BIND_INPUT)
 #undef UI_BIND_INPUT

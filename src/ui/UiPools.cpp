@@ -11,7 +11,8 @@ bool UiPools::HasPath(const std::string& path) const {
     return std::find(paths_->begin(), paths_->end(), path) != paths_->end();
 }
 
-void UiPools::Register(const std::string& name, const std::string& path, eng::Transform* parent, int count) {
+void UiPools::Register(const std::string& name, const std::string& path, eng::Transform* parent,
+                       int count) {
     if (HasPath(path)) return;
     eng::Ref<eng::GameObject> parentRef = parent ? &parent->gameObject() : nullptr;
     std::weak_ptr<NamedPoolSet> set = set_;

@@ -34,7 +34,7 @@ public:
         object_ = go;
         if constexpr (kIsComponent) part_ = go ? go->GetComponent<T>() : nullptr;
     }
-    void Set(T* part) requires kIsComponent {
+    void SetPart(T* part) requires kIsComponent {
         part_ = part;
         object_ = part ? &part->gameObject() : nullptr;
     }

@@ -43,7 +43,7 @@ struct UiRefs {
     UI_RAW_IMAGES(UI_RAW_IMAGE_REF)
     UI_SLIDERS(UI_SLIDER_REF)
 
-    // Handed over by the hub scene's own set-up on each hub load, not looked up.
+    // Handed over by the hub scene's own set-up; taken from the canvas when it has them.
     UI_TEXT_REF(StoreDialog)
     UI_OBJECT_REF(WantPanel)
     UI_BUTTON_REF(WantBtn)

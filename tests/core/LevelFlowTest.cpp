@@ -3,9 +3,10 @@
 
 #include "core/LevelEnd.h"
 #include "core/LevelLoader.h"
-#include "core/UiChild.h"
+#include "ui/ChildParts.h"
 #include "core/WinTrigger.h"
 #include "economy/LevelItemButtons.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 
 namespace {
@@ -24,7 +25,10 @@ protected:
         gc().StartCurrentLevel();
         ASSERT_TRUE(WaitForControl());
     }
-    bool ResultShown() { return RunUntil([] { return Active("GameResultPanel"); }, 7); }
+    // The result panel is there and its opening tween has let go of the blocker.
+    bool ResultShown() {
+        return RunUntil([] { return Active("GameResultPanel") && !UIManager::IsTouchBlocked(); }, 7);
+    }
     LevelInfo& Level(int id) { return GameData::Get().Levels.at(id); }
 };
 
@@ -86,6 +90,17 @@ TEST_F(LevelFlowTest, APendingResultDoesNotAppearInTheNextRun) {
     EXPECT_EQ(gc().gameStatue, GameState::Playing);
 }
 
+TEST_F(LevelFlowTest, AWinLeftAtOnceShowsNoResultInTheNextRun) {
+    StartLevel(1);
+    player()->IsWin = true;
+    gc().OnGoalReached();
+    gc().RestartLevel();  // before the win effect is there
+    ASSERT_TRUE(WaitForControl());
+    Run(6);
+    EXPECT_FALSE(Active("GameResultPanel"));
+    EXPECT_EQ(gc().gameStatue, GameState::Playing);
+}
+
 TEST_F(LevelFlowTest, OnlyTheFirstGoalReportEndsTheLevel) {
     StartLevel(1);
     gc().OnGoalReached();
@@ -104,10 +119,10 @@ TEST_F(LevelFlowTest, ThePlayerAloneAtTheGoalInNormalModeDoesNotComplete) {
     goal->OnObjectEntered(*GameControl::curPlayerObject.get(), nullptr);
     ASSERT_TRUE(ResultShown());
     Run(0.5f);
-    EXPECT_EQ(UiChild::Get<eng::Text>(ui().GameResultPanel.gameObject(), "TitleImage/ResultTitle")->text(), "未完成");
+    EXPECT_EQ(uichild::Part<eng::Text>(ui().GameResultPanel.gameObject(), "TitleImage/ResultTitle")->text(), "未完成");
     EXPECT_EQ(TextOf(ui().CanWinResult), "未到终点");
     EXPECT_EQ(TextOf(ui().CoinResult), "+160");  // 200 for the level, 80 percent of it
-    EXPECT_FALSE(UiChild::Find(ui().GameResultPanel.gameObject(), "RewardItem")->activeSelf());
+    EXPECT_FALSE(uichild::Find(ui().GameResultPanel.gameObject(), "RewardItem")->activeSelf());
     EXPECT_FALSE(ui().ResultNextBtn.get()->interactable());
     EXPECT_TRUE(eng::Log::Contains("统计: Level4 NotFinish"));
     EXPECT_EQ(Level(4).Passed, 0);
@@ -184,7 +199,53 @@ TEST_F(LevelFlowTest, CarriedItemCooldownsRunOnGameTime) {
     EXPECT_EQ(buttons.itemCooldowns[0], 0);
     EXPECT_EQ(picture->fillAmount(), 0);
     // The carried cola shows in the first slot with its count.
-    EXPECT_EQ(UiChild::Get<eng::Text>(&ui().SelfItemBtnRoot.get()->GetChild(0)->gameObject(), "Count")->text(), "3");
+    EXPECT_EQ(uichild::Part<eng::Text>(&ui().SelfItemBtnRoot.get()->GetChild(0)->gameObject(), "Count")->text(), "3");
+}
+
+TEST_F(LevelFlowTest, TheTutorialPaysOncePerModeAndItemsUsedUpGoWithTheRewards) {
+    GameSettings::Get().LevelDifficulty = 0;
+    gc().backpack().AddToCarriedById(2000115, 1);
+    StartLevel(0);
+    gc().gameCompleteRemoveList.push_back(ItemRecord::CreateItem(2000115, 1));  // as the drink leaves it
+    gc().PlayerHitCount = 5;
+    gc().OnGoalReached();
+    ASSERT_TRUE(ResultShown());
+    EXPECT_EQ(character().Coins, 300);
+    EXPECT_TRUE(gc().backpack().BackpackContains(2200000));
+    EXPECT_FALSE(gc().backpack().CarriedContains(2000115));
+    EXPECT_EQ(GameSettings::Get().SimpleTutorialFinish, 1);
+    EXPECT_EQ(GameSettings::Get().TutorialFinish, 0);
+    // Hit far more often than it kicked: the first-time help shows again.
+    EXPECT_EQ(GameSettings::Get().FirstGuide.FirstTipsShown, 0);
+    const auto carried = FileOnDisk().Get<eng::IntArrayList>("SelfItems");
+    EXPECT_EQ(carried->size(), 1u);  // the cola only
+
+    ASSERT_TRUE(Click("ResultReplayBtn", 0.1f));
+    ASSERT_TRUE(WaitForControl());
+    gc().OnGoalReached();
+    ASSERT_TRUE(ResultShown());
+    EXPECT_EQ(character().Coins, 300);
+    Restart();
+    EXPECT_EQ(GameSettings::Get().SimpleTutorialFinish, 1);
+}
+
+TEST_F(LevelFlowTest, TheStoryEndPanelFadesInAndItsCloseButtonLeavesForTheHub) {
+    gc().curMapPage = 15;
+    gc().StartCurrentLevel();
+    ASSERT_TRUE(WaitForScene("Map_15"));
+    ui().SetLoading(false);  // as the story scene tells it, having no player
+    ASSERT_TRUE(RunUntil([this] { return !ui().IsLoading(); }));
+    gc().ShowGameEndPanel();
+    auto* group = ui().GameEndUI.gameObject()->GetComponent<eng::CanvasGroup>();
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->alpha(), 0);
+    EXPECT_FALSE(Active("GameEndlCloseBtn"));
+    Run(2.1f);
+    EXPECT_EQ(group->alpha(), 1);
+    ui().GameEndlCloseBtn.SetActive(true);  // as the end of the rising credits shows it
+    ASSERT_TRUE(Click("GameEndlCloseBtn", 0.1f));
+    EXPECT_FALSE(Active("GameEndUI"));
+    ASSERT_TRUE(WaitForScene("MainScene"));
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 #include "support/GameFixture.h"
 
 #include "core/LevelMap.h"
-#include "core/UiChild.h"
+#include "ui/ChildParts.h"
 
 namespace {
 
@@ -55,7 +55,7 @@ TEST_F(LevelMapTest, APageShowsItsLevel) {
     EXPECT_FALSE(Active("LockedMapImage"));
     EXPECT_TRUE(Active("PassBtn"));
     EXPECT_FALSE(Active("UnlockBtn"));
-    EXPECT_EQ(UiChild::Get<eng::Text>(ui().MapImage.gameObject(), "MapTopScore")->plainText(), "最佳成绩：无");
+    EXPECT_EQ(uichild::Part<eng::Text>(ui().MapImage.gameObject(), "MapTopScore")->plainText(), "最佳成绩：无");
     ASSERT_TRUE(Click("MapPanelCloseBtn"));
     EXPECT_FALSE(Active("ChooseMapPanel"));
     EXPECT_TRUE(Active("DefaultPanel"));
@@ -114,7 +114,7 @@ TEST_F(LevelMapTest, APassCanBeBoughtButNeverOnTheLastLevel) {
     EXPECT_EQ(Level(2).BestGrade, 0);
     EXPECT_EQ(Level(3).Unlocked, 0);
     EXPECT_FALSE(Active("PassBtn"));
-    EXPECT_TRUE(UiChild::Find(ui().MapImage.gameObject(), "MapPass")->activeSelf());
+    EXPECT_TRUE(uichild::Find(ui().MapImage.gameObject(), "MapPass")->activeSelf());
 
     Level(15).Unlocked = 1;
     gc().levelMap().ShowMapSection(15);

@@ -3,7 +3,7 @@
 #include "support/GameFixture.h"
 
 #include "core/SceneEntries.h"
-#include "core/UiChild.h"
+#include "ui/ChildParts.h"
 #include "net/AppConfig.h"
 
 namespace {
@@ -36,7 +36,7 @@ TEST_F(ExitsAndLinksTest, TheLinkButtonsOpenTheirPagesAndTheGroupNumberIsCopied)
     const AppConfig& config = AppConfig::Get();
     EXPECT_EQ(Opened(), (std::vector<std::string>{config.SponsorUrl, config.StoreUrl, config.ForumUrl}));
     EXPECT_TRUE(eng::Log::Contains("打开链接: " + config.ForumUrl));
-    auto* group = UiChild::Get<eng::Text>(ui().GameSettingPanel.gameObject(), "GameAbout/OfficalQQGroupNum");
+    auto* group = uichild::Part<eng::Text>(ui().GameSettingPanel.gameObject(), "GameAbout/OfficalQQGroupNum");
     ASSERT_NE(group, nullptr);
     EXPECT_EQ(group->text(), "官方玩家群：" + config.QQGroupNumber);
 

@@ -86,6 +86,10 @@ TEST_F(FailureTest, WithoutCarriedColasReplayLeavesForTheHub) {
     EXPECT_FALSE(Active("LoadingPanel"));
     EXPECT_EQ(ui().StopTouchCount(), 0);
     EXPECT_EQ(gc().curMapPage, 0);
+    // The hub that was loaded again answers its buttons as before.
+    ASSERT_TRUE(Click("StartGameBtn"));
+    EXPECT_TRUE(Active("ChooseMapPanel"));
+    EXPECT_EQ(eng::GameObject::FindObjectsOfType<GameControl>().size(), 1u);
 }
 
 }  // namespace

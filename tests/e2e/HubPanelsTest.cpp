@@ -16,11 +16,7 @@ using eng::UiDriver;
 namespace {
 class HubPanelsTest : public HubFixture {
 protected:
-    HubPanelsTest() : ui(MakeHub()) {
-        // The hub scene binds its own redeem-code button.
-        UIManager::BindButton(UIManager::FindComponent<eng::Button>("GameKeyBtn"),
-                              ui.Raiser(&UiEvents::OnGameKeyBtnClick));
-    }
+    HubPanelsTest() : ui(MakeHub()) {}
 
     // Open and close with the tweens the controller uses.
     UIManager::Action Open(UiRef<GameObject>& panel) {
@@ -63,24 +59,27 @@ protected:
 
 TEST_F(HubPanelsTest, EveryHubPanelOpensAndClosesThroughItsButtons) {
     struct Entry {
-        EventField<> UiEvents::* open;
+        EventField<> UiEvents::*open;
         UiRef<GameObject>* panel;
-        EventField<> UiEvents::* close;
+        EventField<> UiEvents::*close;
         const char* openButton;
         const char* closeButton;
     };
     const std::vector<Entry> table = {
-        {&UiEvents::OnStartGameBtnClick, &ui.ChooseMapPanel, &UiEvents::OnMapPanelCloseBtnClick, "StartGameBtn",
-         "MapPanelCloseBtn"},
-        {&UiEvents::OnPackageBtnClick, &ui.PackagePanel, &UiEvents::OnPackageCloseBtnClick, "PackageBtn",
-         "PackageCloseBtn"},
-        {&UiEvents::OnStoreBtnClick, &ui.StorePanel, &UiEvents::OnStoreCloseBtnClick, "StoreBtn", "StoreCloseBtn"},
-        {&UiEvents::OnCreatBtnClick, &ui.CreatPanel, &UiEvents::OnCreatCloseBtnClick, "CreatBtn", "CreatCloseBtn"},
-        {&UiEvents::OnOilBtnClick, &ui.OilPanel, &UiEvents::OnOilCloseBtnClick, "OilBtn", "OilCloseBtn"},
-        {&UiEvents::OnGameSettingBtnClick, &ui.GameSettingPanel, &UiEvents::OnGameSettingCloseBtnClick,
-         "GameSettingBtn", "GameSettingCloseBtn"},
-        {&UiEvents::OnThanksBtnClick, &ui.ThanksPanel, &UiEvents::OnThanksPanelCloseBtnClick, "ThanksBtn",
-         "ThanksPanelCloseBtn"},
+        {&UiEvents::OnStartGameBtnClick, &ui.ChooseMapPanel, &UiEvents::OnMapPanelCloseBtnClick,
+         "StartGameBtn", "MapPanelCloseBtn"},
+        {&UiEvents::OnPackageBtnClick, &ui.PackagePanel, &UiEvents::OnPackageCloseBtnClick,
+         "PackageBtn", "PackageCloseBtn"},
+        {&UiEvents::OnStoreBtnClick, &ui.StorePanel, &UiEvents::OnStoreCloseBtnClick, "StoreBtn",
+         "StoreCloseBtn"},
+        {&UiEvents::OnCreatBtnClick, &ui.CreatPanel, &UiEvents::OnCreatCloseBtnClick, "CreatBtn",
+         "CreatCloseBtn"},
+        {&UiEvents::OnOilBtnClick, &ui.OilPanel, &UiEvents::OnOilCloseBtnClick, "OilBtn",
+         "OilCloseBtn"},
+        {&UiEvents::OnGameSettingBtnClick, &ui.GameSettingPanel,
+         &UiEvents::OnGameSettingCloseBtnClick, "GameSettingBtn", "GameSettingCloseBtn"},
+        {&UiEvents::OnThanksBtnClick, &ui.ThanksPanel, &UiEvents::OnThanksPanelCloseBtnClick,
+         "ThanksBtn", "ThanksPanelCloseBtn"},
     };
     for (const Entry& e : table) {
         (ui.*e.open) = Open(*e.panel);
@@ -204,7 +203,8 @@ TEST_F(HubPanelsTest, ThePlayScreenPanelsOpenAndClose) {
     ui.OnGamingSettingBtnClick = Open(ui.GamingSettingPanel);
     ui.OnContinueBtnClick = Close(ui.GamingSettingPanel);
     OpenAndClose("GamingSettingBtn", ui.GamingSettingPanel, "ContinueBtn");
-    OpenAndClose("GamingSettingBtn", ui.GamingSettingPanel, "HubCanvas/GamingUI/GamingSettingPanel/CloseBtn");
+    OpenAndClose("GamingSettingBtn", ui.GamingSettingPanel,
+                 "HubCanvas/GamingUI/GamingSettingPanel/CloseBtn");
 
     // Back to the hub from the result panel.
     ui.OnBackBtnClick = [this] {

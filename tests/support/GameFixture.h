@@ -1,13 +1,15 @@
 #pragma once
-// The whole game, headless, in a fresh world: a throw-away data folder, cheap
-// key derivation without fsync, a fixed clock (local time in a UTC+8 zone) and
-// the null platform services. Boot() starts the game as the binary does.
+// The whole game, headless, in a fresh world, on the data tests' ground (a
+// throw-away data folder, cheap key derivation without fsync, a fixed clock in
+// a UTC+8 zone) with the null platform services. Boot() starts the game as the
+// binary does.
 #include <filesystem>
 #include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "data/DataFixture.h"
 #include "core/GameBoot.h"
 #include "core/GameControl.h"
 #include "core/StartupSequence.h"
@@ -28,36 +30,18 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiDriver.h"
 #include "play/Player.h"
-#include "support/TempFolder.h"
 #include "ui/UIManager.h"
 
-class GameFixture : public ::testing::Test {
+class GameFixture : public DataFixture {
 protected:
     void SetUp() override {
-        eng::DataFolder::SetOverride(dir.path());
-        SaveConfig::Reset();
-        SaveConfig::Get().KdfIterations = 1;
-        SaveConfig::Get().Sync = false;
-        SetLocalNow(eng::DateTime(2024, 5, 20, 14, 30, 0));
+        DataFixture::SetUp();
         eng::Platform::ResetToNull();
-        GameData::Reset();
-        GameSettings::Reset();
-        SettingsApplier::Hooks() = {};
-        eng::Log::Clear();
     }
     void TearDown() override {
         world.reset();  // first, while the data folder still points at the test's own
-        GameSettings::Reset();
-        GameData::Reset();
-        SettingsApplier::Hooks() = {};
         eng::Platform::ResetToNull();
-        eng::WallClock::ClearFake();
-        eng::DataFolder::SetOverride({});
-        SaveConfig::Reset();
-    }
-
-    static void SetLocalNow(eng::DateTime local) {
-        eng::WallClock::SetFake(local - eng::TimeSpan::FromHours(8), 8 * 60);
+        DataFixture::TearDown();
     }
 
     // Starts the game and runs until the start-up is over and message boxes can show.
@@ -142,7 +126,6 @@ protected:
             6);
     }
 
-    testing_support::TempFolder dir;
     // Closes the game and starts it again, as a new process on the same data folder would.
     void Restart() {
         world.reset();

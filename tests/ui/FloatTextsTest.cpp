@@ -65,7 +65,13 @@ TEST_F(FloatTextsTest, EachMissedCanGetsItsOwnBannerGoneAfterThreeSeconds) {
     world.RunFrames(2);
     eng::Transform* root = ui.FloatTextRoot.transform();
     ASSERT_EQ(root->childCount(), 2);
-    auto x = [&](int i) { return root->GetChild(i)->gameObject().GetComponent<eng::RectTransform>()->anchoredPosition().x; };
+    auto x = [&](int i) {
+        return root->GetChild(i)
+            ->gameObject()
+            .GetComponent<eng::RectTransform>()
+            ->anchoredPosition()
+            .x;
+    };
     EXPECT_NEAR(x(0), 0, 0.01f) << "the first rests in the middle";
     EXPECT_GT(x(1), 0) << "the second is still sliding in";
     Run(2.1f);  // 3.1 s after the first

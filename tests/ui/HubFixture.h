@@ -1,9 +1,9 @@
 #pragma once
 // The interface tests run the authored hub canvas ("UI/HubCanvas") in a fresh
 // world, headless: the canvas is made, started, and its pools have loaded.
-#include <string>
-
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "data/DataComponents.h"
 #include "data/GameSettings.h"
@@ -42,14 +42,17 @@ protected:
         canvas = eng::GameObject::Instantiate(*tpl);
         UIManager* made = canvas->GetComponent<UIManager>();
         EXPECT_EQ(UIManager::Instance(), made);
-        EXPECT_TRUE(world.RunUntil([&] { return made->IsTipsReady() && made->pools().Count() == 4; }, 1));
+        EXPECT_TRUE(
+            world.RunUntil([&] { return made->IsTipsReady() && made->pools().Count() == 4; }, 1));
         return *made;
     }
 
     // Seconds of frames at 60 a second.
     void Run(float seconds) { world.RunFor(seconds); }
 
-    static eng::GameObject* Object(const std::string& name) { return UIManager::FindComponent<eng::GameObject>(name); }
+    static eng::GameObject* Object(const std::string& name) {
+        return UIManager::FindComponent<eng::GameObject>(name);
+    }
     static bool Active(const std::string& name) {
         eng::GameObject* go = Object(name);
         return go && go->activeInHierarchy();
@@ -61,14 +64,16 @@ protected:
         UIManager* ui = UIManager::Instance();
         eng::GameObject* box = nullptr;
         for (eng::Transform* t : ui->TipsRoot.get()->children())
-            if (auto* tips = t->gameObject().GetComponent<TipsBox>(); tips && tips->isShowing()) box = &t->gameObject();
+            if (auto* tips = t->gameObject().GetComponent<TipsBox>(); tips && tips->isShowing())
+                box = &t->gameObject();
         if (!box) return "no open box";
         return PathOf(box, button);
     }
     static std::string PathOf(eng::GameObject* box, const char* button) {
         box->set_name("Box" + std::to_string(box->Id().index));
         std::string path = button;
-        for (eng::Transform* t = &box->transform(); t; t = t->parent()) path = t->gameObject().name() + "/" + path;
+        for (eng::Transform* t = &box->transform(); t; t = t->parent())
+            path = t->gameObject().name() + "/" + path;
         return path;
     }
 

@@ -29,7 +29,10 @@ protected:
             const bool normal = icon->Find("NormalHeart")->gameObject().activeSelf();
             const bool extra = icon->Find("ExtHeart")->gameObject().activeSelf();
             const bool empty = icon->Find("EmptyHeart")->gameObject().activeSelf();
-            out += normal && !extra && !empty ? 'N' : extra && !normal && !empty ? 'E' : empty && !normal && !extra ? '0' : '?';
+            out += normal && !extra && !empty   ? 'N'
+                   : extra && !normal && !empty ? 'E'
+                   : empty && !normal && !extra ? '0'
+                                                : '?';
         }
         return out;
     }

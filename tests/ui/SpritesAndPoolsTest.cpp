@@ -17,7 +17,9 @@ namespace {
 class SpritesAndPoolsTest : public HubFixture {
 protected:
     SpritesAndPoolsTest() : ui(MakeHub()) {}
-    eng::Image* NewImage() { return GameObject::Create("Icon", ui.TempRoot)->AddComponent<eng::Image>(); }
+    eng::Image* NewImage() {
+        return GameObject::Create("Icon", ui.TempRoot)->AddComponent<eng::Image>();
+    }
     static std::string Shown(const eng::Image* img) {
         const eng::Sprite* s = img->activeSprite();
         return s ? s->name : "";
@@ -31,7 +33,8 @@ TEST_F(SpritesAndPoolsTest, SpritesComeFromTheAtlasWithNoTextureForGaps) {
         const char* sprite;
         const char* shown;
     };
-    for (const Case& c : {Case{"JumpImage", "JumpImage"}, Case{"", "NoTexture"}, Case{"NoSuchSprite", "NoTexture"}}) {
+    for (const Case& c : {Case{"JumpImage", "JumpImage"}, Case{"", "NoTexture"},
+                          Case{"NoSuchSprite", "NoTexture"}}) {
         eng::Image* img = NewImage();
         ui.SetSprite("UI", img, c.sprite);
         world.RunFrames(2);
@@ -90,7 +93,8 @@ TEST_F(SpritesAndPoolsTest, TheUiAtlasHasAnIconForEveryItem) {
     for (int id = 3000001; id <= 3100009; ++id) ids.insert(id);
     for (int id = 4000001; id <= 4000100; ++id) ids.insert(id);
     for (int brand = 0; brand <= 2; ++brand)
-        for (int grade = 0; grade <= 2; ++grade) ids.insert(ItemId::MakeColaId(brand, 0, 1, 0, grade, 0));
+        for (int grade = 0; grade <= 2; ++grade)
+            ids.insert(ItemId::MakeColaId(brand, 0, 1, 0, grade, 0));
     int checked = 0;
     for (int id : ids) {
         const int icon = ItemRecord::CreateItem(id, 1).IconId;
@@ -99,7 +103,8 @@ TEST_F(SpritesAndPoolsTest, TheUiAtlasHasAnIconForEveryItem) {
         EXPECT_TRUE(atlas->GetSprite(std::to_string(icon))) << "item " << id << " icon " << icon;
     }
     EXPECT_GT(checked, 50);
-    for (const char* name : {"JumpImage", "KickImage", "NoTexture"}) EXPECT_TRUE(atlas->GetSprite(name)) << name;
+    for (const char* name : {"JumpImage", "KickImage", "NoTexture"})
+        EXPECT_TRUE(atlas->GetSprite(name)) << name;
 }
 
 TEST_F(SpritesAndPoolsTest, TheFourInterfacePoolsAreMadeUnderTheirRoots) {

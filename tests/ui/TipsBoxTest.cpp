@@ -36,9 +36,14 @@ protected:
         return box->transform().Find(name)->gameObject().GetComponent<eng::Button>();
     }
     static eng::Text* TextOf(GameObject* box) {
-        return box->transform().Find("Scroll View/Viewport/Content")->gameObject().GetComponent<eng::Text>();
+        return box->transform()
+            .Find("Scroll View/Viewport/Content")
+            ->gameObject()
+            .GetComponent<eng::Text>();
     }
-    bool ClickOn(GameObject* box, const char* button) { return eng::UiDriver::Click(PathOf(box, button)); }
+    bool ClickOn(GameObject* box, const char* button) {
+        return eng::UiDriver::Click(PathOf(box, button));
+    }
     // Takes the pool's other idle box, so that the next box reuses the one given back first.
     GameObject* ShowOther() {
         ui.ShowTipsInstant("另一个");
@@ -161,7 +166,8 @@ TEST_F(TipsBoxTest, AButtonDelayHoldsInRealTimeAlsoWhilePaused) {
     ASSERT_TRUE(ClickOn(box, "CloseBtn"));
     Run(0.4f);
     EXPECT_EQ(closes, 1);
-    EXPECT_EQ(box->transform().Find("CloseBtn")->gameObject().GetComponent<ButtonActiveDelay>(), nullptr)
+    EXPECT_EQ(box->transform().Find("CloseBtn")->gameObject().GetComponent<ButtonActiveDelay>(),
+              nullptr)
         << "the delay leaves with the showing";
     eng::Time::set_timeScale(1);
 }
@@ -252,7 +258,8 @@ TEST_F(HubFixture, ABoxRequestedBeforeThePoolExistsIsShownOnceItDoes) {
     UIManager& ui = *UIManager::Instance();
     ASSERT_FALSE(ui.IsTipsReady());
     int confirms = 0;
-    ui.ShowTips("早到的", 0.1f, [&] { ++confirms; }, {}, 5, 5);
+    ui.ShowTips(
+        "早到的", 0.1f, [&] { ++confirms; }, {}, 5, 5);
     ui.ShowTipsInstant("第二个", -1, {}, {});
     EXPECT_EQ(ui.StopTouchCount(), 0);
     EXPECT_TRUE(world.RunUntil([&] { return ui.StopTouchCount() == 2; }, 1));

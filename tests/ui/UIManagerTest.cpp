@@ -32,12 +32,13 @@ TEST_F(UIManagerTest, TheAuthoredCanvasHasEveryObjectOfTheNameLists) {
     EXPECT_EQ(missing, 0);
     EXPECT_FALSE(Log::Contains(" is null"));
     EXPECT_EQ(ui.GameingLevelGuideBtn.gameObject()->name(), "GamingLevelGuideBtn");
-    for (const char* child : {"GamingSettingPanel/CloseBtn", "GameResultPanel/ResultBackBtn", "OilPriceChart/CloseBtn",
-                              "GamePauseBtn/PauseImage", "GamePauseBtn/PlayImage", "OilRulePanel/Rules/Simple",
-                              "OilRulePanel/Rules/Complex", "GameSettingPanel/GameAbout/GameVersionText",
-                              "GameSettingPanel/GameAbout/OfficalQQGroupNum", "GameResultPanel/TitleImage/ResultTitle",
-                              "GameResultPanel/RewardItem", "GameResultPanel/CoinItem", "PackagePanel/Default",
-                              "TaskWindow/HasCompletedText", "SelectedItemCountInput/AllText"}) {
+    for (const char* child :
+         {"GamingSettingPanel/CloseBtn", "GameResultPanel/ResultBackBtn", "OilPriceChart/CloseBtn",
+          "GamePauseBtn/PauseImage", "GamePauseBtn/PlayImage", "OilRulePanel/Rules/Simple",
+          "OilRulePanel/Rules/Complex", "GameSettingPanel/GameAbout/GameVersionText",
+          "GameSettingPanel/GameAbout/OfficalQQGroupNum", "GameResultPanel/TitleImage/ResultTitle",
+          "GameResultPanel/RewardItem", "GameResultPanel/CoinItem", "PackagePanel/Default",
+          "TaskWindow/HasCompletedText", "SelectedItemCountInput/AllText"}) {
         std::string path(child);
         std::string first = path.substr(0, path.find('/'));
         GameObject* root = Object(first);
@@ -54,8 +55,9 @@ TEST_F(UIManagerTest, TheAuthoredCanvasHasEveryObjectOfTheNameLists) {
 TEST_F(UIManagerTest, StartShowsTheHubInItsDefaultStateAndLoadsTheTaskTemplates) {
     EXPECT_TRUE(Active("MainUI"));
     EXPECT_TRUE(Active("DefaultPanel"));
-    for (const char* hidden : {"GamingUI", "PackagePanel", "StorePanel", "CreatPanel", "ChooseMapPanel", "StopTouchBG",
-                               "LoadingPanel", "BlackBGPanel", "TaskPanel", "GameEndUI", "LevelTitleImage"})
+    for (const char* hidden :
+         {"GamingUI", "PackagePanel", "StorePanel", "CreatPanel", "ChooseMapPanel", "StopTouchBG",
+          "LoadingPanel", "BlackBGPanel", "TaskPanel", "GameEndUI", "LevelTitleImage"})
         EXPECT_FALSE(Active(hidden)) << hidden;
     Run(0.1f);
     EXPECT_TRUE(ui.TaskItemTemplate);
@@ -67,9 +69,11 @@ TEST_F(UIManagerTest, FindComponentNamesAMissingObject) {
     EXPECT_EQ(UIManager::FindComponent<eng::Text>("NoSuchText"), nullptr);
     EXPECT_TRUE(Log::Contains("NoSuchText is null"));
     Log::Clear();
-    EXPECT_EQ(UIManager::FindComponent<eng::Button>("MainUI"), nullptr) << "found, but it has no button";
+    EXPECT_EQ(UIManager::FindComponent<eng::Button>("MainUI"), nullptr)
+        << "found, but it has no button";
     EXPECT_FALSE(Log::Contains("is null"));
-    EXPECT_NE(UIManager::FindComponent<eng::Text>("LoadingSliderValueText"), nullptr) << "inactive objects are found";
+    EXPECT_NE(UIManager::FindComponent<eng::Text>("LoadingSliderValueText"), nullptr)
+        << "inactive objects are found";
 }
 
 TEST_F(UIManagerTest, AMissingReferenceIsIgnored) {
@@ -225,7 +229,8 @@ TEST_F(UIManagerTest, AKilledOrReplacedPanelTweenGivesItsBlockBack) {
     };
     const Case cases[] = {
         {"all tweens killed", [](UIManager&) { eng::Tweens::KillAll(); }},
-        {"the panel's tweens killed", [](UIManager& m) { eng::Tweens::KillTweensOf(m.OilPanel.gameObject()); }},
+        {"the panel's tweens killed",
+         [](UIManager& m) { eng::Tweens::KillTweensOf(m.OilPanel.gameObject()); }},
         {"shown again", [](UIManager& m) { m.ShowPanel(m.OilPanel); }},
         {"hidden meanwhile", [](UIManager& m) { m.HidePanel(m.OilPanel); }},
     };
@@ -253,8 +258,9 @@ TEST_F(UIManagerTest, ACompletionForADestroyedPanelIsDropped) {
 }
 
 TEST_F(UIManagerTest, RememberedTweensAreKeptOnceAndKilledTogether) {
-    eng::Tween punch = eng::Tweens::PunchScale(*ui.BookImage.transform(), {0.3f, 0.3f, 0.3f}, 0.3f, 1, 1)
-                           .SetAutoKill(false);
+    eng::Tween punch =
+        eng::Tweens::PunchScale(*ui.BookImage.transform(), {0.3f, 0.3f, 0.3f}, 0.3f, 1, 1)
+            .SetAutoKill(false);
     ui.AddTween(punch);
     ui.AddTween(punch);
     EXPECT_EQ(ui.TweenCount(), 1u);
@@ -262,7 +268,8 @@ TEST_F(UIManagerTest, RememberedTweensAreKeptOnceAndKilledTogether) {
     Run(0.5f);
     EXPECT_TRUE(punch.IsActive()) << "kept after it ended";
     bool completed = false;
-    ui.AddTween(eng::Tweens::Scale(*ui.MapImage.transform(), 2, 5).OnComplete([&] { completed = true; }));
+    ui.AddTween(
+        eng::Tweens::Scale(*ui.MapImage.transform(), 2, 5).OnComplete([&] { completed = true; }));
     ui.KillAllTweens();
     EXPECT_FALSE(punch.IsActive());
     EXPECT_EQ(ui.TweenCount(), 0u);
@@ -275,8 +282,10 @@ TEST_F(UIManagerTest, AddTriggerLeavesOnlyTheLastCallbackOfAKind) {
     int first = 0, second = 0, ups = 0;
     GameObject* target = ui.MapImage.gameObject();
     ui.ChooseMapPanel.SetActive(true);
-    UIManager::AddTrigger(target, eng::PointerEventKind::Down, [&](eng::PointerEvent&) { ++first; });
-    UIManager::AddTrigger(target, eng::PointerEventKind::Down, [&](eng::PointerEvent&) { ++second; });
+    UIManager::AddTrigger(target, eng::PointerEventKind::Down,
+                          [&](eng::PointerEvent&) { ++first; });
+    UIManager::AddTrigger(target, eng::PointerEventKind::Down,
+                          [&](eng::PointerEvent&) { ++second; });
     UIManager::AddTrigger(target, eng::PointerEventKind::Up, [&](eng::PointerEvent&) { ++ups; });
     EXPECT_TRUE(eng::UiDriver::Click("MapImage"));
     EXPECT_EQ(first, 0);
@@ -339,18 +348,23 @@ TEST_F(UIManagerTest, ThePlayScreenStartsClean) {
 TEST_F(HubFixture, TheManagerAndItsHandlersSurviveHubReloads) {
     const std::filesystem::path game = world.assets().root();
     testsupport::TempAssets temp;
-    temp.Write("scenes", "MainScene",
-               R"({"name": "MainScene", "objects": [{"template": "UI/HubCanvas"}, {"name": "Room"}]})");
-    temp.Write("scenes", "Map_0", R"({"name": "Map_0", "objects": [{"name": "PlayerBirthPosition"}]})");
+    temp.Write(
+        "scenes", "MainScene",
+        R"({"name": "MainScene", "objects": [{"template": "UI/HubCanvas"}, {"name": "Room"}]})");
+    temp.Write("scenes", "Map_0",
+               R"({"name": "Map_0", "objects": [{"name": "PlayerBirthPosition"}]})");
     // The templates come from the game's own assets.
     for (const char* kind : {"templates", "data"})
-        std::filesystem::copy(game / kind, temp.root() / kind, std::filesystem::copy_options::recursive);
+        std::filesystem::copy(game / kind, temp.root() / kind,
+                              std::filesystem::copy_options::recursive);
     ASSERT_TRUE(world.scenes().LoadScene("MainScene"));
     world.RunFrames(3);
     UIManager* first = UIManager::Instance();
     ASSERT_NE(first, nullptr);
-    int opened = 0;
+    int opened = 0, keys = 0, wishes = 0;
     first->OnPackageBtnClick = [&] { ++opened; };
+    first->OnGameKeyBtnClick = [&] { ++keys; };
+    first->OnWantBtnClick = [&] { ++wishes; };
     for (const char* scene : {"Map_0", "MainScene", "Map_0", "MainScene"}) {
         ASSERT_TRUE(world.scenes().LoadScene(scene));
         world.RunFrames(3);
@@ -358,6 +372,10 @@ TEST_F(HubFixture, TheManagerAndItsHandlersSurviveHubReloads) {
     EXPECT_EQ(UIManager::Instance(), first);
     EXPECT_EQ(GameObject::FindObjectsOfType<UIManager>(true).size(), 1u);
     EXPECT_TRUE(eng::UiDriver::Click("PackageBtn"));
+    EXPECT_TRUE(eng::UiDriver::Click("GameKeyBtn"));
+    EXPECT_TRUE(eng::UiDriver::Click("WantBtn"));
     EXPECT_EQ(opened, 1);
+    EXPECT_EQ(keys, 1) << "the hub's own buttons are bound once, not once per hub load";
+    EXPECT_EQ(wishes, 1);
     EXPECT_FALSE(Log::Contains("NoAction"));
 }
