@@ -33,11 +33,6 @@ eng::GameObject* FindBelow(eng::GameObject* root, std::string_view name) {
     return found;
 }
 
-eng::GameObject* CanvasRoot() {
-    UIManager* ui = UIManager::Instance();
-    return ui ? &ui->gameObject() : nullptr;
-}
-
 template <class T>
 T* PartOf(eng::GameObject* go) {
     return go ? go->GetComponent<T>() : nullptr;
@@ -59,7 +54,6 @@ void MainScene::Awake() {
         for (eng::Animator* a : models->GetComponentsInChildren<eng::Animator>(true)) hubAnimators.emplace_back(a);
     else
         eng::Log::Error("MainModles is null");
-    gameKeyButton = PartOf<eng::Button>(FindBelow(CanvasRoot(), "GameKeyBtn"));
     HandOverModelGroups();
     HandOverInterface();
 }
@@ -105,12 +99,6 @@ void MainScene::Start() {
 void MainScene::BindSceneButtons() {
     UIManager* ui = UIManager::Instance();
     if (!ui) return;
-    // The canvas outlives this hub: its buttons raise the panel manager's events,
-    // which the controller fills.
-    for (auto [button, event] : {std::pair{gameKeyButton.get(), &UiEvents::OnGameKeyBtnClick},
-                                 std::pair{ui->WantBtn.get(), &UiEvents::OnWantBtnClick}})
-        if (button) canvasBindings_.push_back({button, UIManager::BindButton(button, ui->Raiser(event))});
-
     eng::Ref<UIManager> manager(ui);
     UIManager::BindButton(ThanksBtn.get(), [manager] {
         if (UIManager* m = manager.get()) {
@@ -126,12 +114,6 @@ void MainScene::BindSceneButtons() {
             m->ShowTips("完美通关演示视频。\n点击确认将跳转视频界面。", -1,
                         [] { HubLinks::OpenLink(AppConfig::Get().VideoUrl); });
     });
-}
-
-void MainScene::OnDestroy() {
-    for (const Binding& b : canvasBindings_)
-        if (eng::Button* button = b.button.get()) button->onClick.RemoveListener(b.id);
-    canvasBindings_.clear();
 }
 
 void MainScene::ReplayHubAnimations() {

@@ -1,13 +1,13 @@
 #pragma once
 // The hub scene's own set-up. On wake it finds the 3D model groups and the
 // hub's interface objects by name and hands them to the controller and the
-// panel manager; on start it shows the default models and binds the hub's
-// buttons. The scene loads again on every return to the hub, so everything it
-// hands over always belongs to the hub now shown.
+// panel manager; on start it shows the default models and binds the scene's
+// own buttons. The scene loads again on every return to the hub, so everything
+// it hands over always belongs to the hub now shown. The redeem-code and wish
+// buttons live on the kept canvas, so the panel manager binds them once.
 //
 // Authored: "ThanksBtn", "AdsBtn", "GameVideoBtn" (object paths in the scene,
 // each may be missing).
-#include <cstdint>
 #include <vector>
 
 #include "engine/anim/Animator.h"
@@ -20,13 +20,11 @@ public:
     using eng::SceneSingleton<MainScene>::Instance;
 
     std::vector<eng::Ref<eng::Animator>> hubAnimators;
-    eng::Ref<eng::Button> gameKeyButton;
     eng::Ref<eng::Button> ThanksBtn, AdsBtn, GameVideoBtn;
 
     void Load(const nlohmann::json& data, eng::LoadContext& ctx) override;
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
     // Plays the state "Main" from its start on every hub animator.
     void ReplayHubAnimations();
@@ -35,11 +33,4 @@ private:
     void HandOverModelGroups();
     void HandOverInterface();
     void BindSceneButtons();
-
-    // Listeners put on the kept canvas's buttons, taken off again when this hub goes.
-    struct Binding {
-        eng::Ref<eng::Button> button;
-        uint64_t id = 0;
-    };
-    std::vector<Binding> canvasBindings_;
 };

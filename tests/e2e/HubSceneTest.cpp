@@ -85,18 +85,14 @@ TEST_F(HubSceneTest, TheAdvertBoardAndTheVideoButtonAnswer) {
     EXPECT_EQ(Links().opened(), std::vector<std::string>{AppConfig::Get().VideoUrl});
 }
 
-TEST_F(HubSceneTest, AHubWithoutItsOwnButtonsStartsAndEveryLoadBindsTheKeptButtonsOnce) {
-    eng::Button* keyButton = UIManager::FindComponent<eng::Button>("GameKeyBtn");
-    const size_t listeners = keyButton->onClick.listenerCount();
-
+TEST_F(HubSceneTest, AHubWithoutItsOwnButtonsStartsAndEachLoadHandsOverItsOwnObjects) {
     // A bare set-up: no advert or video button.
     eng::GameObject* bare = eng::GameObject::Create("BareHub");
     bare->AddComponent<MainScene>();
     Run(0.1f);
-    EXPECT_EQ(keyButton->onClick.listenerCount(), listeners + 1);
+    EXPECT_EQ(MainScene::Instance(), bare->GetComponent<MainScene>());
     eng::GameObject::Destroy(bare);
     Run(0.1f);
-    EXPECT_EQ(keyButton->onClick.listenerCount(), listeners);
 
     // Back from a level: the hub loads again and hands over its new objects.
     CarryCola();
@@ -106,10 +102,13 @@ TEST_F(HubSceneTest, AHubWithoutItsOwnButtonsStartsAndEveryLoadBindsTheKeptButto
     gc().LeaveToHub();
     ASSERT_TRUE(WaitForScene("MainScene"));
     ASSERT_TRUE(RunUntil([this] { return !ui().IsLoading(); }));
-    EXPECT_EQ(keyButton->onClick.listenerCount(), listeners);
     EXPECT_EQ(Groups(), (V{true, false, false, false, false}));
+    int keys = 0;
+    ui().OnGameKeyBtnClick = [&] { ++keys; };
     ASSERT_TRUE(Click("GameKeyBtn"));
-    EXPECT_TRUE(Active("GameKeyPanel"));
+    EXPECT_EQ(keys, 1) << "the kept canvas's button is bound once, however often the hub loads";
+    ASSERT_TRUE(Click("AdsBtn"));
+    EXPECT_EQ(TipsText(), "广告招租详情请询问官方群管理员。");
 }
 
 }  // namespace
