@@ -2,6 +2,7 @@
 
 #include "core/FirstTimeTips.h"
 #include "core/GameControl.h"
+#include "core/HubModels.h"
 #include "ui/ChildParts.h"
 #include "data/GameData.h"
 #include "data/GameSettings.h"
@@ -86,6 +87,7 @@ void LevelMap::OpenLevelMap() {
         ui->DefaultPanel.SetActive(false);
         ui->ShowPanel(ui->ChooseMapPanel, true, {}, eng::Ease::OutBack, 0.4f);
     }
+    if (eng::GameObject* models = gc_.hubModels().defaultModles.get()) models->SetActive(false);
     ShowFirstTips();
 }
 
@@ -129,7 +131,7 @@ void LevelMap::ShowFirstTips() {
 void LevelMap::CloseLevelMap() {
     if (UIManager* ui = Ui()) {
         ui->DefaultPanel.SetActive(true);
-        ui->HidePanel(ui->ChooseMapPanel, false);
+        ui->HidePanel(ui->ChooseMapPanel, false, [this] { gc_.ShowDefaultModels(); });
     }
     gc_.dailyGift().RefreshDailyGiftButton();
 }

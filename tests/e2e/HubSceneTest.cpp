@@ -41,6 +41,15 @@ TEST_F(HubSceneTest, OneModelGroupShowsAtATime) {
     EXPECT_EQ(gc().hubModels().storeFish->gameObject().name(), "SaltedFish");
 }
 
+TEST_F(HubSceneTest, TheLevelMapHidesTheModelsAndClosingItShowsTheDefaultGroup) {
+    GameSettings::Get().FirstGuide.FirstTipsShown = 1;
+    GameSettings::Get().FirstGuide.BabySceneDone = 1;
+    ASSERT_TRUE(Click("StartGameBtn"));
+    EXPECT_EQ(Groups(), (V{false, false, false, false, false}));
+    ASSERT_TRUE(Click("MapPanelCloseBtn"));
+    EXPECT_EQ(Groups(), (V{true, false, false, false, false}));
+}
+
 TEST_F(HubSceneTest, TheHubHandsOverItsInterfaceAndReplaysItsAnimations) {
     EXPECT_TRUE(ui().StoreDialog);
     EXPECT_TRUE(ui().WantPanel);
