@@ -32,8 +32,8 @@
 namespace {
 
 struct Game {
-    std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / ("colakick-fuzz-console-" + std::to_string(::getpid()));
+    std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                ("colakick-fuzz-console-" + std::to_string(::getpid()));
     eng::World world;
     GameControl* gc = nullptr;
     int messages = 0;
@@ -47,9 +47,8 @@ struct Game {
         auto* save = eng::GameObject::Create("Boot")->AddComponent<SaveLoadManager>();
         save->NewGame();
         gc = eng::GameObject::Create("GameControl")->AddComponent<GameControl>();
-        gc->console().ShowMessage = [this](const std::string&, CommandConsole::Action, CommandConsole::Action) {
-            ++messages;
-        };
+        gc->console().ShowMessage = [this](const std::string&, CommandConsole::Action,
+                                           CommandConsole::Action) { ++messages; };
     }
     ~Game() {
         std::error_code ec;
@@ -76,7 +75,8 @@ std::string Encipher(const std::string& plain, const std::string& key) {
     DES_key_schedule schedule;
     DES_set_key_unchecked(&k, &schedule);
     std::vector<uint8_t> out(bytes.size());
-    DES_ncbc_encrypt(bytes.data(), out.data(), static_cast<long>(bytes.size()), &schedule, &iv, DES_ENCRYPT);
+    DES_ncbc_encrypt(bytes.data(), out.data(), static_cast<long>(bytes.size()), &schedule, &iv,
+                     DES_ENCRYPT);
     return eng::Base64::Encode(out);
 }
 #pragma GCC diagnostic pop
@@ -94,7 +94,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string key(reinterpret_cast<const char*>(data + 1), 4);
     std::string text(reinterpret_cast<const char*>(data + 5), size - 5);
     if (flags & 2) {
-        for (char& c : key) c = SupportKey::KeyAlphabet[static_cast<unsigned char>(c) % SupportKey::KeyAlphabet.size()];
+        for (char& c : key)
+            c = SupportKey::KeyAlphabet[static_cast<unsigned char>(c) %
+                                        SupportKey::KeyAlphabet.size()];
         text = Encipher(text, key);
     }
 
@@ -113,7 +115,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Check(SupportKey::CurrentKey.size() == 4);
     const CharacterInfo* c = GameData::Get().CurrentCharacter();
     Check(c && c->Coins >= 0 && c->Growth >= 0);
-    for (const ItemRecord& item : GameData::Get().PackageItems) Check(item.Count >= 0 || item.Count == -1);
+    for (const ItemRecord& item : GameData::Get().PackageItems)
+        Check(item.Count >= 0 || item.Count == -1);
     for (const auto& [id, level] : GameData::Get().Levels)
         Check(level.Unlocked >= 0 && level.Unlocked <= 1 && level.Passed >= 0 && level.Passed <= 1);
     return 0;

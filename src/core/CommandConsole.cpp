@@ -18,17 +18,22 @@
 
 namespace {
 
-bool Contains(std::string_view text, std::string_view word) { return text.find(word) != std::string_view::npos; }
+bool Contains(std::string_view text, std::string_view word) {
+    return text.find(word) != std::string_view::npos;
+}
 
 std::string RemoveAll(std::string text, std::string_view word) {
-    for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at)) text.erase(at, word.size());
+    for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at))
+        text.erase(at, word.size());
     return text;
 }
 
 // Typed commands read a piece that is not a number as 0.
 int NumberOr0(std::string_view text) { return TextPieces::ReadInt(text).value_or(0); }
 
-std::string Red(std::string_view text) { return TextColors::ColorText(text, TextColors::Get().Red); }
+std::string Red(std::string_view text) {
+    return TextColors::ColorText(text, TextColors::Get().Red);
+}
 std::string Red(int number) { return TextColors::ColorText(number, TextColors::Get().Red); }
 
 SaveLoadManager* Save() { return SaveLoadManager::Instance(); }
@@ -59,7 +64,8 @@ constexpr const char* kSecondArgumentError = "参数2错误";
 
 CommandConsole::CommandConsole(GameControl& gc) : gc_(gc) {
     ShowMessage = [](const std::string& text, Action confirm, Action close) {
-        if (UIManager* ui = UIManager::Instance()) ui->ShowTips(text, -1, std::move(confirm), std::move(close), 0, 0);
+        if (UIManager* ui = UIManager::Instance())
+            ui->ShowTips(text, -1, std::move(confirm), std::move(close), 0, 0);
     };
 }
 
@@ -126,7 +132,8 @@ void CommandConsole::AskRestoreFromBackup() {
 }
 
 void CommandConsole::ShowSupportKey() {
-    if (SupportKey::CurrentKey == SupportKey::Sentinel) SupportKey::CurrentKey = SupportKey::DrawKey();
+    if (SupportKey::CurrentKey == SupportKey::Sentinel)
+        SupportKey::CurrentKey = SupportKey::DrawKey();
     const std::string key = SupportKey::CurrentKey;
     if (HubLinks::CopyToClipboard(key))
         Say("Key: " + key + "\n已复制到剪切板");
@@ -200,9 +207,15 @@ void CommandConsole::RunSupportCommand(const std::string& text) {
     }
     Outcome outcome;
     switch (*number) {
-        case 1: outcome = SupportItem(pieces); break;
-        case 2: outcome = SupportCoins(pieces); break;
-        case 3: outcome = SupportGrowth(pieces); break;
+        case 1:
+            outcome = SupportItem(pieces);
+            break;
+        case 2:
+            outcome = SupportCoins(pieces);
+            break;
+        case 3:
+            outcome = SupportGrowth(pieces);
+            break;
         case 5:
             // The next start counts as the first of a day.
             GameSettings::SetLastPlayDateTime(eng::DateTime::MinValue());
@@ -212,7 +225,9 @@ void CommandConsole::RunSupportCommand(const std::string& text) {
             GameSettings::ResetGameKeyInputs();
             outcome.message = "兑换码输入次数已重置";
             break;
-        default: outcome.message = "Unknown"; break;
+        default:
+            outcome.message = "Unknown";
+            break;
     }
     Say(outcome.message);
     // A command that changed the game works once: the next one needs the new key.

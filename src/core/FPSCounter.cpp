@@ -13,7 +13,8 @@ void FPSCounter::Load(const nlohmann::json& data, eng::LoadContext& ctx) {
     Component::Load(data, ctx);
     using namespace eng::jsonread;
     if (auto it = data.find("startRect"); it != data.end() && it->is_array() && it->size() == 4) {
-        startRect = {(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>(), (*it)[3].get<float>()};
+        startRect = {(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>(),
+                     (*it)[3].get<float>()};
     }
     updateColor = Bool(data, "updateColor", updateColor);
     allowDrag = Bool(data, "allowDrag", allowDrag);
@@ -29,7 +30,8 @@ void FPSCounter::Start() {
     rect->set_pivot({0, 1});
     rect->set_sizeDelta({startRect.width, startRect.height});
     rect->set_anchoredPosition({startRect.x, -startRect.y});
-    if (!GetComponent<eng::Image>()) gameObject().AddComponent<eng::Image>()->set_color({0, 0, 0, 0.5f});
+    if (!GetComponent<eng::Image>())
+        gameObject().AddComponent<eng::Image>()->set_color({0, 0, 0, 0.5f});
     eng::GameObject* label = eng::GameObject::Create("Label", &transform());
     auto* labelRect = label->AddComponent<eng::RectTransform>();
     labelRect->SetAnchors({0, 0}, {1, 1});
@@ -66,7 +68,8 @@ eng::Routine FPSCounter::Measure() {
 
 std::string FPSCounter::Format(float rate) const {
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*f", std::clamp(nbDecimal, 0, 10), static_cast<double>(rate));
+    std::snprintf(buffer, sizeof buffer, "%.*f", std::clamp(nbDecimal, 0, 10),
+                  static_cast<double>(rate));
     return buffer;
 }
 
@@ -84,7 +87,8 @@ void FPSCounter::Draw() {
 }
 
 bool FPSCounter::HandlesPointer(eng::PointerEventKind kind) const {
-    return allowDrag && (kind == eng::PointerEventKind::Drag || kind == eng::PointerEventKind::Down);
+    return allowDrag &&
+           (kind == eng::PointerEventKind::Drag || kind == eng::PointerEventKind::Down);
 }
 
 void FPSCounter::OnPointer(eng::PointerEvent& e) {
@@ -93,7 +97,8 @@ void FPSCounter::OnPointer(eng::PointerEvent& e) {
     if (!rect) return;
     // Screen pixels to canvas units.
     const eng::Rect onScreen = rect->screenRect();
-    const float unit = onScreen.width > 0 && startRect.width > 0 ? onScreen.width / rect->sizeDelta().x : 1;
+    const float unit =
+        onScreen.width > 0 && startRect.width > 0 ? onScreen.width / rect->sizeDelta().x : 1;
     rect->set_anchoredPosition(rect->anchoredPosition() + e.delta * (1 / unit));
     const eng::Vector2 at = rect->anchoredPosition();
     startRect.x = at.x;

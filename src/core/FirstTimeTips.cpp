@@ -8,7 +8,8 @@
 #include "engine/ui/Button.h"
 #include "ui/UIManager.h"
 
-void FirstTimeTips::ShowPrompt(const std::string& prompt, Flag flag, std::function<void()> afterClose) {
+void FirstTimeTips::ShowPrompt(const std::string& prompt, Flag flag,
+                               std::function<void()> afterClose) {
     if (GameSettings::Get().FirstGuide.*flag != 0) return;
     UIManager* ui = UIManager::Instance();
     eng::Transform* root = ui ? ui->TopTipUIRoot.transform() : nullptr;
@@ -42,7 +43,9 @@ void FirstTimeTips::ShowFirstTips(std::function<void()> afterClose) {
     ShowPrompt("FirstTips", &FirstGuide::FirstTipsShown, std::move(afterClose));
 }
 
-void FirstTimeTips::ShowFirstPackageTips() { ShowPrompt("FirstPackageTips", &FirstGuide::MoodTipsShown); }
+void FirstTimeTips::ShowFirstPackageTips() {
+    ShowPrompt("FirstPackageTips", &FirstGuide::MoodTipsShown);
+}
 
 void FirstTimeTips::ShowFirstDepressiveTips() {
     ShowPrompt("FirstDepressiveTips", &FirstGuide::DepressiveTipsShown);

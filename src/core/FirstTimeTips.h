@@ -14,7 +14,8 @@ struct FirstTimeTips {
     // While the flag is 0, places the prompt under the panel manager's top tip
     // root. Its first button plays the click sound, removes the prompt, sets the
     // flag, saves the guide flags and then runs afterClose.
-    static void ShowPrompt(const std::string& prompt, Flag flag, std::function<void()> afterClose = {});
+    static void ShowPrompt(const std::string& prompt, Flag flag,
+                           std::function<void()> afterClose = {});
 
     static void ShowFirstTips(std::function<void()> afterClose);
     static void ShowFirstPackageTips();

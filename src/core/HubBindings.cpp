@@ -13,14 +13,16 @@
 void HubBindings::BindAll(UIManager& ui) {
     BindSettings(ui);
     BindNavigation(ui);
-    ui.OnCommandInputEdit = OnController([](GameControl& gc, const std::string& text) { gc.HandleCommandInput(text); });
+    ui.OnCommandInputEdit =
+        OnController([](GameControl& gc, const std::string& text) { gc.HandleCommandInput(text); });
 }
 
 void HubBindings::BindSettings(UIManager& ui) {
     auto panel = [](void (SettingsPanel::*op)()) {
         return OnController([op](GameControl& gc) { (gc.settingsPanel().*op)(); });
     };
-    ui.OnBGMSliderChanged = OnController([](GameControl& gc, float v) { gc.settingsPanel().OnBGMSliderChanged(v); });
+    ui.OnBGMSliderChanged =
+        OnController([](GameControl& gc, float v) { gc.settingsPanel().OnBGMSliderChanged(v); });
     ui.OnEffectSliderChanged =
         OnController([](GameControl& gc, float v) { gc.settingsPanel().OnEffectSliderChanged(v); });
     ui.OnTimeScaleBtnClick = panel(&SettingsPanel::CyclePlaySpeed);
@@ -29,7 +31,8 @@ void HubBindings::BindSettings(UIManager& ui) {
     ui.OnFastStartBtnClick = panel(&SettingsPanel::ToggleFastStart);
     ui.OnPostEffectBtnClick = panel(&SettingsPanel::TogglePostEffect);
     ui.OnInverseBtnClick = panel(&SettingsPanel::ToggleInverse);
-    ui.OnResolutionClick = OnController([](GameControl& gc, int level) { gc.settingsPanel().ChooseResolution(level); });
+    ui.OnResolutionClick = OnController(
+        [](GameControl& gc, int level) { gc.settingsPanel().ChooseResolution(level); });
     ui.OnGameSettingBtnClick = panel(&SettingsPanel::OpenSettings);
     ui.OnGameSettingCloseBtnClick = panel(&SettingsPanel::CloseSettings);
     ui.OnGamingSettingBtnClick = panel(&SettingsPanel::OpenPlaySettings);
@@ -37,9 +40,11 @@ void HubBindings::BindSettings(UIManager& ui) {
 }
 
 void HubBindings::BindNavigation(UIManager& ui) {
-    ui.OnBabySceneBtnClick = OnController([](GameControl& gc) { gc.entries().EnterPracticeCourse(); });
+    ui.OnBabySceneBtnClick =
+        OnController([](GameControl& gc) { gc.entries().EnterPracticeCourse(); });
     ui.OnChessBtnClick = OnController([](GameControl& gc) { gc.entries().EnterChessScene(); });
-    ui.OnBabySceneExitBtnClick = OnController([](GameControl& gc) { gc.entries().ExitPracticeCourse(); });
+    ui.OnBabySceneExitBtnClick =
+        OnController([](GameControl& gc) { gc.entries().ExitPracticeCourse(); });
     ui.OnGameKeyBtnClick = SceneEntries::OnGameKeyBtnClick;
     ui.OnCopyQQGroupNumBtnClick = HubLinks::OnCopyQQGroupNumBtnClick;
     ui.OnSponsorBtnClick = HubLinks::OnSponsorBtnClick;

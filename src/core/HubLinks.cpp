@@ -10,7 +10,9 @@ bool HubLinks::OpenLink(std::string_view url) {
     return eng::Platform::linkOpener().OpenLink(url);
 }
 
-bool HubLinks::CopyToClipboard(std::string_view text) { return eng::Platform::clipboard().SetText(text); }
+bool HubLinks::CopyToClipboard(std::string_view text) {
+    return eng::Platform::clipboard().SetText(text);
+}
 
 void HubLinks::OnSponsorBtnClick() { OpenLink(AppConfig::Get().SponsorUrl); }
 void HubLinks::OnGameDownloadBtnClick() { OpenLink(AppConfig::Get().StoreUrl); }
@@ -18,5 +20,6 @@ void HubLinks::OnGameForumBtnClick() { OpenLink(AppConfig::Get().ForumUrl); }
 
 void HubLinks::OnCopyQQGroupNumBtnClick() {
     const bool copied = CopyToClipboard(AppConfig::Get().QQGroupNumber);
-    if (UIManager* ui = UIManager::Instance()) ui->ShowTips(copied ? "群号码复制成功！" : "群号码复制失败！");
+    if (UIManager* ui = UIManager::Instance())
+        ui->ShowTips(copied ? "群号码复制成功！" : "群号码复制失败！");
 }

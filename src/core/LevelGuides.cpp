@@ -39,7 +39,8 @@ void LevelGuides::PlaceGuide(int level, std::function<void()> onClosed) {
     }
     const std::string key = "LevelGuide" + std::to_string(level);
     eng::World::Current().assets().InstantiateAsync(
-        key, root->position(), root->rotation(), root, [key, onClosed = std::move(onClosed)](eng::GameObject* guide) {
+        key, root->position(), root->rotation(), root,
+        [key, onClosed = std::move(onClosed)](eng::GameObject* guide) {
             LevelGuideControl* control = guide ? guide->GetComponent<LevelGuideControl>() : nullptr;
             if (!control) {
                 eng::Log::Error(key + " has no LevelGuideControl");

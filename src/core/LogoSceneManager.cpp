@@ -64,11 +64,14 @@ eng::Routine LogoSceneManager::RevealLogo() {
 
 eng::Routine LogoSceneManager::LoadHub() {
     const float start = eng::Time::time();
-    std::shared_ptr<eng::AsyncOperation> op = eng::World::Current().scenes().LoadSceneAsync(GameBoot::kHubScene);
+    std::shared_ptr<eng::AsyncOperation> op =
+        eng::World::Current().scenes().LoadSceneAsync(GameBoot::kHubScene);
     op->allowSceneActivation = false;
     // Named, not a temporary of the co_await (see the README on awaiters under GCC 12).
-    auto ready = eng::Wait::Until(
-        [op, start] { return op->isDone() || (eng::Time::time() >= start + kMinShowSeconds && op->progress() >= 0.9f); });
+    auto ready = eng::Wait::Until([op, start] {
+        return op->isDone() ||
+               (eng::Time::time() >= start + kMinShowSeconds && op->progress() >= 0.9f);
+    });
     co_await ready;
     if (op->isDone()) {
         // The hub could not be read: the logo stays, and the log says why.

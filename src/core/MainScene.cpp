@@ -51,7 +51,8 @@ void MainScene::Awake() {
     SetInstance(this);
     hubAnimators.clear();
     if (eng::GameObject* models = FindInScenes("MainModles"))
-        for (eng::Animator* a : models->GetComponentsInChildren<eng::Animator>(true)) hubAnimators.emplace_back(a);
+        for (eng::Animator* a : models->GetComponentsInChildren<eng::Animator>(true))
+            hubAnimators.emplace_back(a);
     else
         eng::Log::Error("MainModles is null");
     HandOverModelGroups();

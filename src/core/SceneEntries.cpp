@@ -90,8 +90,9 @@ void SceneEntries::ShowBabySceneComplete() {
         if (GameControl* gc = owner.get()) gc->exits().OnBackButton();
     };
     if (auto* ui = Ui())
-        ui->ShowTips("获得 " + TextColors::ColorText(reward.FullName, TextColors::Get().Red) + " 1个!\n已放入仓库！", -1,
-                     back, back);
+        ui->ShowTips("获得 " + TextColors::ColorText(reward.FullName, TextColors::Get().Red) +
+                         " 1个!\n已放入仓库！",
+                     -1, back, back);
     GameSettings::Get().FirstGuide.BabySceneDone = 1;
     GameSettings::SaveFirstGuide();
 }
@@ -103,9 +104,10 @@ void SceneEntries::ExitPracticeCourse() {
     }
     eng::Ref<GameControl> owner = &gc_;
     if (auto* ui = Ui())
-        ui->ShowTips("为了更好的游戏体验，强烈建议先通关此教程！\n是否仍要退出？", -1, [this, owner] {
-            if (owner) QuitPracticeCourse();
-        });
+        ui->ShowTips("为了更好的游戏体验，强烈建议先通关此教程！\n是否仍要退出？", -1,
+                     [this, owner] {
+                         if (owner) QuitPracticeCourse();
+                     });
 }
 
 void SceneEntries::QuitPracticeCourse() {

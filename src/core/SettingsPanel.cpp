@@ -88,14 +88,17 @@ void SettingsPanel::RefreshSettingsPanel() {
     ShowSwitch(ui->FastStartBtn.gameObject(), s.FastStart);
     ShowSwitch(ui->PostEffectBtn.gameObject(), s.PostEffect);
     ShowSwitch(ui->InverseBtn.gameObject(), s.Inverse);
-    ui->AdsSkipText.SetText(s.SkipAdCount < 1 ? std::string() : "剩余广告跳过次数：" + std::to_string(s.SkipAdCount));
+    ui->AdsSkipText.SetText(
+        s.SkipAdCount < 1 ? std::string() : "剩余广告跳过次数：" + std::to_string(s.SkipAdCount));
     ui->BGMVolumeSlider.Do([&](eng::Slider& slider) { slider.SetValueWithoutNotify(s.BGMVolume); });
-    ui->EffectVolumeSlider.Do([&](eng::Slider& slider) { slider.SetValueWithoutNotify(s.EffectVolume); });
+    ui->EffectVolumeSlider.Do(
+        [&](eng::Slider& slider) { slider.SetValueWithoutNotify(s.EffectVolume); });
     const int level = GameSettings::GetResolutionLevel();
     eng::GameObject* root = ui->ResolutionSelectRoot.gameObject();
     const char* names[] = {"Low", "Middle", "High"};
     for (int i = 0; i < 3; ++i)
-        if (eng::GameObject* choice = uichild::Find(root, names[i])) uichild::SetActive(choice, "Selected", i == level);
+        if (eng::GameObject* choice = uichild::Find(root, names[i]))
+            uichild::SetActive(choice, "Selected", i == level);
 }
 
 void SettingsPanel::CloseSettings() {
@@ -165,13 +168,15 @@ void SettingsPanel::OnEffectSliderChanged(float value) {
 void SettingsPanel::OpenPlaySettings() {
     if (gc_.gameStatue != GameState::Playing) return;
     gc_.SetPaused(true);
-    if (UIManager* ui = Ui()) ui->ShowPanel(ui->GamingSettingPanel, true, {}, eng::Ease::OutBack, 0.4f);
+    if (UIManager* ui = Ui())
+        ui->ShowPanel(ui->GamingSettingPanel, true, {}, eng::Ease::OutBack, 0.4f);
 }
 
 void SettingsPanel::ClosePlaySettings() {
     gc_.SetTouchControls(true);
     gc_.ResumeWithCountdown();
-    if (UIManager* ui = Ui()) ui->HidePanel(ui->GamingSettingPanel, true, {}, eng::Ease::InBack, 0.4f);
+    if (UIManager* ui = Ui())
+        ui->HidePanel(ui->GamingSettingPanel, true, {}, eng::Ease::InBack, 0.4f);
 }
 
 void SettingsPanel::CyclePlaySpeed() {
@@ -187,6 +192,7 @@ void SettingsPanel::CyclePlaySpeed() {
 void SettingsPanel::RefreshShadowProjector() {
     if (S().Shadow != 1) return;
     // The projector (a level object) redraws on this message.
-    if (eng::GameObject* projector = eng::GameObject::Find("Environment/ShadowProjector/HardShadowProjector"))
+    if (eng::GameObject* projector =
+            eng::GameObject::Find("Environment/ShadowProjector/HardShadowProjector"))
         projector->SendMessage("RebuildShadow");
 }

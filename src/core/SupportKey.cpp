@@ -77,7 +77,8 @@ std::optional<std::vector<uint8_t>> DesCbcDecrypt(const std::vector<uint8_t>& ci
     DES_key_schedule schedule;
     DES_set_key_unchecked(&key, &schedule);  // the key bytes carry no parity
     std::vector<uint8_t> plain(cipher.size());
-    DES_ncbc_encrypt(cipher.data(), plain.data(), static_cast<long>(cipher.size()), &schedule, &iv, DES_DECRYPT);
+    DES_ncbc_encrypt(cipher.data(), plain.data(), static_cast<long>(cipher.size()), &schedule, &iv,
+                     DES_DECRYPT);
     // PKCS #7: 1 to 8 bytes, each holding the count.
     const uint8_t pad = plain.back();
     if (pad < 1 || pad > kBlock) return std::nullopt;

@@ -15,7 +15,8 @@ class SupportKey {
 public:
     // "No key drawn yet"; never drawn itself, since '-' is not in the alphabet.
     static constexpr std::string_view Sentinel = "----";
-    // Ten digits and twenty upper-case letters; letters easily misread (I, O, S, U, V, Z) are left out.
+    // Ten digits and twenty upper-case letters; letters easily misread (I, O, S, U, V, Z) are left
+    // out.
     static constexpr std::string_view KeyAlphabet = "K7Q2WX9AM4TD0HRJ6BLC8YNF3PE5G1";
     static constexpr int KeyLength = 4;
 

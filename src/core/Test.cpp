@@ -13,8 +13,9 @@ void Test::Load(const nlohmann::json& data, eng::LoadContext& ctx) {
 
 void Test::Update() {
     const int mask = eng::Layers::Mask(eng::Layers::NameToLayer("CokeCan"));
-    const bool any =
-        !eng::Physics::OverlapBox(transform().position(), kHalfExtents, transform().rotation(), mask).empty();
+    const bool any = !eng::Physics::OverlapBox(transform().position(), kHalfExtents,
+                                               transform().rotation(), mask)
+                          .empty();
     eng::Log::Info(any ? "1" : "0");
 }
 

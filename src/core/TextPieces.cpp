@@ -7,7 +7,8 @@ std::vector<std::string> TextPieces::Split(std::string_view text, char separator
     size_t start = 0;
     for (;;) {
         const size_t at = text.find(separator, start);
-        const std::string_view piece = text.substr(start, at == std::string_view::npos ? at : at - start);
+        const std::string_view piece =
+            text.substr(start, at == std::string_view::npos ? at : at - start);
         if (keepEmpty || !piece.empty()) pieces.emplace_back(piece);
         if (at == std::string_view::npos) return pieces;
         start = at + 1;

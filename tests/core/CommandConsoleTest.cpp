@@ -23,8 +23,8 @@ namespace {
 // What the table watches.
 struct Snapshot {
     int coins = 0, growth = 0;
-    std::map<int, int> backpack;                       // id -> count
-    std::map<int, std::array<int, 4>> levels;          // Unlocked, SimpleUnlocked, Passed, SimplePassed
+    std::map<int, int> backpack;               // id -> count
+    std::map<int, std::array<int, 4>> levels;  // Unlocked, SimpleUnlocked, Passed, SimplePassed
     eng::DateTime lastPlay;
     int keyInputs = 0;
     int width = 0, height = 0, frameRate = 0, vSync = 0;
@@ -40,7 +40,7 @@ enum class Change {
     Item,        // a: id, b: count added
     LoginReset,  // the last play time is the minimum
     KeyInputsReset,
-    Unlock,      // a: level, both modes
+    Unlock,  // a: level, both modes
     UnlockAll,
     Pass,        // a: level, normal mode
     PassAll,     // 0 to 14, both modes
@@ -48,7 +48,7 @@ enum class Change {
     FrameRate,   // a
     VSync,       // a
     GmOn,
-    Clipboard,   // the key of the row
+    Clipboard,  // the key of the row
 };
 
 struct Case {
@@ -88,7 +88,8 @@ std::vector<Case> Cases() {
         {"/SetVSyncOff", false, K, "", Change::VSync, 0},
         {"/0", false, K, "Key: 7G4P\n已复制到剪切板", Change::Clipboard},
         {"  /0  ", false, K2, "Key: X0R9\n已复制到剪切板", Change::Clipboard},
-        {"/RestoreFromBackup", false, K, "是否从备份恢复存档？\n(注意：备份为昨天的存档)", Change::None},
+        {"/RestoreFromBackup", false, K, "是否从备份恢复存档？\n(注意：备份为昨天的存档)",
+         Change::None},
         // ---- developer commands, silent until developer mode is on ----
         {"/AddCoin", false, K, "", Change::None},
         {"/UnlockAll", false, K, "", Change::None},
@@ -115,48 +116,55 @@ std::vector<Case> Cases() {
         {"/PassAll", true, K, "所有关卡已通关！", Change::PassAll},
         {"/Whatever", true, K, "", Change::None},
         // ---- support commands: enciphered for K unless said ----
-        {"mi2RNW2KAxpQIHGfF4Ah+g==", false, K, "金币增加 " + Red("500") + " 。", Change::Coins, 500, 0, true},
-        {" mi2RNW2KAxpQIHGfF4Ah+g==\n", false, K, "金币增加 " + Red("500") + " 。", Change::Coins, 500, 0, true},
+        {"mi2RNW2KAxpQIHGfF4Ah+g==", false, K, "金币增加 " + Red("500") + " 。", Change::Coins, 500,
+         0, true},
+        {" mi2RNW2KAxpQIHGfF4Ah+g==\n", false, K, "金币增加 " + Red("500") + " 。", Change::Coins,
+         500, 0, true},
         {"mi2RNW2KAxpQIHGfF4Ah+g==", false, K2, err, Change::None},  // the wrong key
-        {"KiekCZq7B5EPhkxKewLPIQ==", false, K2, "金币增加 " + Red("500") + " 。", Change::Coins, 500, 0, true},
-        {"wOjPBDIkdkIjGe/4EDgI5ZqG5vdB4op8", false, K, "仓库增加物品 " + Red("热水") + " 3 个。", Change::Item,
-         2000101, 3, true},  // "1|2000101|3"
-        {"lUsz20LC6kNXik2sCYI+eg==", false, K, "成长值增加 " + Red("1200") + " 。", Change::Growth, 1200, 0,
-         true},                                                                           // "3|1200"
-        {"yagyc47UHDA=", false, K, "登录时间已重置完成", Change::LoginReset},            // "5|0"
-        {"ZBnmE5Vl/gI=", false, K, "兑换码输入次数已重置", Change::KeyInputsReset},      // "6|0"
-        {"SYiltmpS/3Y=", false, K, "Unknown", Change::None},                           // "4|1"
-        {"RUqlslZbm5I=", false, K, "Unknown", Change::None},                           // "9|1"
-        {"JuLLvTEKVIJ+JoWPFER4yw==", false, K, "参数1错误", Change::None},              // "2|0|"
-        {"/iZVbqvgB/g=", false, K, "", Change::None},  // "2|0", but a leading "/" makes any text a typed command
-        {"wOjPBDIkdkIjGe/4EDgI5YauXe0VOKKC", false, K, "参数错误", Change::None},      // "1|2000101"
-        {"mJDxETE8F98=", false, K, "参数错误", Change::None},                           // "1|0": the count is missing
-        {"xEL4zA6PoCBP77v/ROcbrg==", false, K, "参数1错误", Change::None},              // "1|0|5"
-        {"vtLkwOE9zcYuJCNcDbvQvQ==", false, K, "参数1错误", Change::None},              // "1|-3|2"
-        {"wOjPBDIkdkIjGe/4EDgI5Xu587zsKIA5zXNABM52IA4=", false, K, "参数2错误", Change::None},  // "1|2000101|-1"
-        {"wOjPBDIkdkIjGe/4EDgI5UXVbGfBiGcB", false, K, "参数2错误", Change::None},     // "1|2000101|0"
-        {"MnameF7AvlI=", false, K, err, Change::None},                                 // "7": a lone number
-        {"PfQRwnfsq+s=", false, K, err, Change::None},                                 // "x|1"
-        {"C+q6hmzK/wCqhRxqntAVvA==", false, K, err, Change::None},                     // "金币|5"
-        {"WxaLlbUOrrYlCyTrEs1/lA==", false, K, err, Change::None},                     // "😀|1"
-        {"beJ8i+ph3JN88dmFI8DJ6g==", false, K, "参数错误", Change::None},              // "2|abc"
-        {"1DdklWtgeWkdB5508umRfVCMdgYMc3HKqJtILXtkwCY=", false, K, "参数错误", Change::None},  // "3|99999999999"
-        {"Wmra+ZgRcP2xJw4KmMbYzg==", false, K, "金币增加 " + Red("300") + " 。", Change::Coins, 300, 0,
-         true},  // "2||300"
-        {"w+OYlPCfCAklZ/V/MKVM+0dHBWaHH6wb", false, K, "金币增加 " + Red("40") + " 。", Change::Coins, 40, 0,
-         true},  // "||2|40||"
-        {"mi2RNW2KAxpBty7s0XjilBB0nrVyjs6x", false, K, "金币增加 " + Red("500") + " 。", Change::Coins, 500, 0,
-         true},  // "2|500|extra"
-        {"FqPaHzfvcAuVr8RcY1GXPJ6Rghrv/f2ZYrytE4L9JDM=", false, K, "金币增加 " + Red("2147483647") + " 。",
-         Change::Coins, INT_MAX, 0, true},  // "2|2147483647": the sum stops at the largest int
+        {"KiekCZq7B5EPhkxKewLPIQ==", false, K2, "金币增加 " + Red("500") + " 。", Change::Coins,
+         500, 0, true},
+        {"wOjPBDIkdkIjGe/4EDgI5ZqG5vdB4op8", false, K, "仓库增加物品 " + Red("热水") + " 3 个。",
+         Change::Item, 2000101, 3, true},  // "1|2000101|3"
+        {"lUsz20LC6kNXik2sCYI+eg==", false, K, "成长值增加 " + Red("1200") + " 。", Change::Growth,
+         1200, 0, true},                                                             // "3|1200"
+        {"yagyc47UHDA=", false, K, "登录时间已重置完成", Change::LoginReset},        // "5|0"
+        {"ZBnmE5Vl/gI=", false, K, "兑换码输入次数已重置", Change::KeyInputsReset},  // "6|0"
+        {"SYiltmpS/3Y=", false, K, "Unknown", Change::None},                         // "4|1"
+        {"RUqlslZbm5I=", false, K, "Unknown", Change::None},                         // "9|1"
+        {"JuLLvTEKVIJ+JoWPFER4yw==", false, K, "参数1错误", Change::None},           // "2|0|"
+        {"/iZVbqvgB/g=", false, K, "",
+         Change::None},  // "2|0", but a leading "/" makes any text a typed command
+        {"wOjPBDIkdkIjGe/4EDgI5YauXe0VOKKC", false, K, "参数错误", Change::None},  // "1|2000101"
+        {"mJDxETE8F98=", false, K, "参数错误", Change::None},  // "1|0": the count is missing
+        {"xEL4zA6PoCBP77v/ROcbrg==", false, K, "参数1错误", Change::None},  // "1|0|5"
+        {"vtLkwOE9zcYuJCNcDbvQvQ==", false, K, "参数1错误", Change::None},  // "1|-3|2"
+        {"wOjPBDIkdkIjGe/4EDgI5Xu587zsKIA5zXNABM52IA4=", false, K, "参数2错误",
+         Change::None},  // "1|2000101|-1"
+        {"wOjPBDIkdkIjGe/4EDgI5UXVbGfBiGcB", false, K, "参数2错误", Change::None},  // "1|2000101|0"
+        {"MnameF7AvlI=", false, K, err, Change::None},                     // "7": a lone number
+        {"PfQRwnfsq+s=", false, K, err, Change::None},                     // "x|1"
+        {"C+q6hmzK/wCqhRxqntAVvA==", false, K, err, Change::None},         // "金币|5"
+        {"WxaLlbUOrrYlCyTrEs1/lA==", false, K, err, Change::None},         // "😀|1"
+        {"beJ8i+ph3JN88dmFI8DJ6g==", false, K, "参数错误", Change::None},  // "2|abc"
+        {"1DdklWtgeWkdB5508umRfVCMdgYMc3HKqJtILXtkwCY=", false, K, "参数错误",
+         Change::None},  // "3|99999999999"
+        {"Wmra+ZgRcP2xJw4KmMbYzg==", false, K, "金币增加 " + Red("300") + " 。", Change::Coins, 300,
+         0, true},  // "2||300"
+        {"w+OYlPCfCAklZ/V/MKVM+0dHBWaHH6wb", false, K, "金币增加 " + Red("40") + " 。",
+         Change::Coins, 40, 0, true},  // "||2|40||"
+        {"mi2RNW2KAxpBty7s0XjilBB0nrVyjs6x", false, K, "金币增加 " + Red("500") + " 。",
+         Change::Coins, 500, 0, true},  // "2|500|extra"
+        {"FqPaHzfvcAuVr8RcY1GXPJ6Rghrv/f2ZYrytE4L9JDM=", false, K,
+         "金币增加 " + Red("2147483647") + " 。", Change::Coins, INT_MAX, 0,
+         true},  // "2|2147483647": the sum stops at the largest int
         // ---- malformed support texts ----
-        {"hello", false, K, err, Change::None},                // not Base64
-        {"ab cd", false, K, err, Change::None},                // 3 bytes: not whole blocks
-        {"mi2RNW2KAxpQIHGf", false, K, err, Change::None},     // 12 bytes: not whole blocks
-        {"====", false, K, err, Change::None},                 // not Base64
-        {"mi2RNW2KAxo=", false, K, err, Change::None},         // a block whose padding is wrong
-        {"x7quV8qfRSM=", false, K, err, Change::None},         // an odd number of text bytes
-        {"MuVyWw8xEB4=", false, K, err, Change::None},         // padding only: no text at all
+        {"hello", false, K, err, Change::None},             // not Base64
+        {"ab cd", false, K, err, Change::None},             // 3 bytes: not whole blocks
+        {"mi2RNW2KAxpQIHGf", false, K, err, Change::None},  // 12 bytes: not whole blocks
+        {"====", false, K, err, Change::None},              // not Base64
+        {"mi2RNW2KAxo=", false, K, err, Change::None},      // a block whose padding is wrong
+        {"x7quV8qfRSM=", false, K, err, Change::None},      // an odd number of text bytes
+        {"MuVyWw8xEB4=", false, K, err, Change::None},      // padding only: no text at all
     };
 }
 
@@ -193,7 +201,8 @@ protected:
         CharacterInfo* c = GameData::Get().CurrentCharacter();
         s.coins = c->Coins;
         s.growth = c->Growth;
-        for (const ItemRecord& item : GameData::Get().PackageItems) s.backpack[item.Id] = item.Count;
+        for (const ItemRecord& item : GameData::Get().PackageItems)
+            s.backpack[item.Id] = item.Count;
         for (const auto& [id, l] : GameData::Get().Levels)
             s.levels[id] = {l.Unlocked, l.SimpleUnlocked, l.Passed, l.SimplePassed};
         s.lastPlay = GameSettings::Get().LastPlayDateTime;
@@ -211,17 +220,32 @@ protected:
     static Snapshot Expected(Snapshot s, const Case& c) {
         auto unlock = [&](int id) { s.levels[id][0] = s.levels[id][1] = 1; };
         switch (c.change) {
-            case Change::None: break;
-            case Change::Coins: s.coins = c.a == INT_MAX ? INT_MAX : s.coins + c.a; break;
-            case Change::Growth: s.growth += c.a; break;
-            case Change::Item: s.backpack[c.a] += c.b; break;
-            case Change::LoginReset: s.lastPlay = eng::DateTime::MinValue(); break;
-            case Change::KeyInputsReset: s.keyInputs = 0; break;
-            case Change::Unlock: unlock(c.a); break;
+            case Change::None:
+                break;
+            case Change::Coins:
+                s.coins = c.a == INT_MAX ? INT_MAX : s.coins + c.a;
+                break;
+            case Change::Growth:
+                s.growth += c.a;
+                break;
+            case Change::Item:
+                s.backpack[c.a] += c.b;
+                break;
+            case Change::LoginReset:
+                s.lastPlay = eng::DateTime::MinValue();
+                break;
+            case Change::KeyInputsReset:
+                s.keyInputs = 0;
+                break;
+            case Change::Unlock:
+                unlock(c.a);
+                break;
             case Change::UnlockAll:
                 for (auto& [id, l] : s.levels) unlock(id);
                 break;
-            case Change::Pass: s.levels[c.a][2] = 1; break;
+            case Change::Pass:
+                s.levels[c.a][2] = 1;
+                break;
             case Change::PassAll:
                 for (auto& [id, l] : s.levels)
                     if (id < LevelInfo::MaxLevelIndex) l[2] = l[3] = 1;
@@ -230,10 +254,18 @@ protected:
                 s.width = c.a;
                 s.height = c.b;
                 break;
-            case Change::FrameRate: s.frameRate = c.a; break;
-            case Change::VSync: s.vSync = c.a; break;
-            case Change::GmOn: s.gmMode = true; break;
-            case Change::Clipboard: s.clipboard = c.key; break;
+            case Change::FrameRate:
+                s.frameRate = c.a;
+                break;
+            case Change::VSync:
+                s.vSync = c.a;
+                break;
+            case Change::GmOn:
+                s.gmMode = true;
+                break;
+            case Change::Clipboard:
+                s.clipboard = c.key;
+                break;
         }
         return s;
     }

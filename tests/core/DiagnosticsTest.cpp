@@ -40,7 +40,9 @@ protected:
         canvas->AddComponent<eng::Canvas>();
         return *eng::GameObject::Create("FPS", &canvas->transform())->AddComponent<FPSCounter>();
     }
-    std::string Shown(FPSCounter& c) { return c.transform().Find("Label")->gameObject().GetComponent<eng::Text>()->text(); }
+    std::string Shown(FPSCounter& c) {
+        return c.transform().Find("Label")->gameObject().GetComponent<eng::Text>()->text();
+    }
 
     eng::World world;
 };
@@ -75,7 +77,8 @@ TEST_F(DiagnosticsTest, TheWindowCountsRealFramesSoAPausedGameShowsANumber) {
     EXPECT_EQ(Shown(c), "20.0 FPS");
     c.updateColor = false;
     world.RunFrames(1, 1.0f / 20);
-    EXPECT_EQ(c.transform().Find("Label")->gameObject().GetComponent<eng::Text>()->color(), eng::Color::White());
+    EXPECT_EQ(c.transform().Find("Label")->gameObject().GetComponent<eng::Text>()->color(),
+              eng::Color::White());
 }
 
 TEST_F(DiagnosticsTest, TheProbeSeesOnlyTheCanLayerInsideItsBox) {
@@ -110,7 +113,9 @@ TEST(DiagnosticsQuitTest, TheProbeLogsQuitWhenTheGameEnds) {
 
 TEST_F(DiagnosticsTest, RReloadsTheSceneAndHoldingEscapeQuits) {
     testsupport::TempAssets assets;
-    assets.Write("scenes", "Dev", R"({"name": "Dev", "objects": [{"name": "Keys", "components": [{"type": "GameCtrl"}]}]})");
+    assets.Write(
+        "scenes", "Dev",
+        R"({"name": "Dev", "objects": [{"name": "Keys", "components": [{"type": "GameCtrl"}]}]})");
     ASSERT_TRUE(world.scenes().LoadScene("Dev"));
     eng::Ref<eng::GameObject> before = eng::GameObject::Find("Keys");
     world.RunFrames(1);

@@ -28,7 +28,9 @@ protected:
         world.RunFrames(1);
         return *guide->GetComponent<LevelGuideControl>();
     }
-    static bool Shown(const eng::Ref<eng::Button>& b) { return b && b->gameObject().activeInHierarchy(); }
+    static bool Shown(const eng::Ref<eng::Button>& b) {
+        return b && b->gameObject().activeInHierarchy();
+    }
     std::vector<float> Alphas(const LevelGuideControl& g) {
         std::vector<float> a;
         for (const auto& p : g.pages) a.push_back(p->alpha());
@@ -44,7 +46,8 @@ protected:
 TEST_F(LevelGuideControlTest, EveryLevelOfTheListHasAGuideAndNoOtherHas) {
     for (int level = 0; level <= 15; ++level) {
         const bool listed = LevelGuideControl::HasGuide(level);
-        EXPECT_EQ(world.assets().Exists("templates", "LevelGuide" + std::to_string(level)), listed) << level;
+        EXPECT_EQ(world.assets().Exists("templates", "LevelGuide" + std::to_string(level)), listed)
+            << level;
     }
     EXPECT_EQ(LevelGuideControl::Indexes, (std::vector<int>{0, 1, 2, 4, 5, 6, 7, 11, 12, 13}));
 }
@@ -59,7 +62,8 @@ TEST_F(LevelGuideControlTest, AOnePageGuideHasItsConfirmButtonAloneAndItWaitsTwo
     EXPECT_FALSE(eng::UiDriver::Click(Path("ConfirmBtn")));
     world.RunFor(1.9f);
     EXPECT_FALSE(g.confirmBtn->interactable());
-    EXPECT_EQ(guide->transform().localScale(), eng::Vector3::One()) << "opened in 0.3 s of real time";
+    EXPECT_EQ(guide->transform().localScale(), eng::Vector3::One())
+        << "opened in 0.3 s of real time";
     world.RunFor(0.2f);
     bool closed = false;
     g.OnDestroyAction = [&] { closed = true; };

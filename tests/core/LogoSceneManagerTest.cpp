@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int kRows = 14;  // more than 13 rows: the last cells lie beyond the 24 diagonals
+constexpr int kRows = 14;    // more than 13 rows: the last cells lie beyond the 24 diagonals
 constexpr int kSkipped = 5;  // this child carries no picture
 
 class LogoSceneManagerTest : public ::testing::Test {
@@ -25,16 +25,22 @@ protected:
         std::string cells;
         for (int i = 0; i < kRows * 12; ++i) {
             if (i) cells += ",";
-            cells += i == kSkipped ? R"({"name": "C)" + std::to_string(i) + R"("})"
-                                   : R"({"name": "C)" + std::to_string(i) +
-                                         R"(", "components": [{"type": "RectTransform"}, {"type": "RawImage"}]})";
+            cells +=
+                i == kSkipped
+                    ? R"({"name": "C)" + std::to_string(i) + R"("})"
+                    : R"({"name": "C)" + std::to_string(i) +
+                          R"(", "components": [{"type": "RectTransform"}, {"type": "RawImage"}]})";
         }
-        assets.Write("scenes", "Logo", R"({"name": "Logo", "objects": [{"name": "LogoCanvas", "components": [
+        assets.Write("scenes", "Logo",
+                     R"({"name": "Logo", "objects": [{"name": "LogoCanvas", "components": [
             {"type": "Canvas"}, {"type": "LogoSceneManager", "imageRoot": "Grid"}],
             "children": [{"name": "Grid", "components": [{"type": "RectTransform"}], "children": [)" +
-                                              cells + "]}]}]}");
+                         cells + "]}]}]}");
     }
-    void WriteHub() { assets.Write("scenes", "MainScene", R"({"name": "MainScene", "objects": [{"name": "Hub"}]})"); }
+    void WriteHub() {
+        assets.Write("scenes", "MainScene",
+                     R"({"name": "MainScene", "objects": [{"name": "Hub"}]})");
+    }
 
     LogoSceneManager& Start() {
         EXPECT_TRUE(world.scenes().LoadScene("Logo"));

@@ -13,16 +13,28 @@ TEST(SettingsPanelTest, AnUpdateIsOfferedOnlyForANewerServerVersionPartByPart) {
         bool offered;
     };
     const Case cases[] = {
-        {"1.0.0", "1.0.0", false},  {"1.0.0", "1.0.1", true},  {"1.0.1", "1.0.0", false},
-        {"1.9.9", "1.10.0", true},  {"1.10.0", "1.9.9", false},
-        // The digits run together would read 20 < 1100 and 110 < 191 here, and offer an older version.
-        {"2.0", "1.10.0", false},   {"1.10", "1.9.1", false},
-        {"2.0", "1.99.99", false},  {"1.2", "1.2.0", false},   {"1.2", "1.2.1", true},
-        {"1.0.0", "", false},       {"1.0.0", "abc", false},   {"1.0.0", "1.x.5", true}, {"0.9", "1.x", true},
-        {"1.0.0", "10", true},      {"1.0.0", "-2.0", false},
+        {"1.0.0", "1.0.0", false},
+        {"1.0.0", "1.0.1", true},
+        {"1.0.1", "1.0.0", false},
+        {"1.9.9", "1.10.0", true},
+        {"1.10.0", "1.9.9", false},
+        // The digits run together would read 20 < 1100 and 110 < 191 here, and offer an older
+        // version.
+        {"2.0", "1.10.0", false},
+        {"1.10", "1.9.1", false},
+        {"2.0", "1.99.99", false},
+        {"1.2", "1.2.0", false},
+        {"1.2", "1.2.1", true},
+        {"1.0.0", "", false},
+        {"1.0.0", "abc", false},
+        {"1.0.0", "1.x.5", true},
+        {"0.9", "1.x", true},
+        {"1.0.0", "10", true},
+        {"1.0.0", "-2.0", false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(SettingsPanel::UpdateAvailable(c.app, c.server), c.offered) << c.app << " vs " << c.server;
+        EXPECT_EQ(SettingsPanel::UpdateAvailable(c.app, c.server), c.offered)
+            << c.app << " vs " << c.server;
 }
 
 TEST(SettingsPanelTest, SpeedsReadAsTheyAreSet) {

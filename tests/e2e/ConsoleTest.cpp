@@ -1,9 +1,8 @@
 // The hidden command field as support uses it: "/0" shows and copies the key,
 // the enciphered command pasted in pays once and reaches the save file.
-#include "support/GameFixture.h"
-
 #include "core/CommandConsole.h"
 #include "core/SupportKey.h"
+#include "support/GameFixture.h"
 
 namespace {
 

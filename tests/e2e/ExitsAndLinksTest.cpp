@@ -1,10 +1,9 @@
 // The ways out of the hub and the game: web links, the group number, the side
 // scenes, the practice course's exit, and the quit after a restored backup.
-#include "support/GameFixture.h"
-
 #include "core/SceneEntries.h"
-#include "ui/ChildParts.h"
 #include "net/AppConfig.h"
+#include "support/GameFixture.h"
+#include "ui/ChildParts.h"
 
 namespace {
 
@@ -23,9 +22,13 @@ protected:
     static const std::vector<std::string>& Opened() {
         return static_cast<eng::NullLinkOpener&>(eng::Platform::linkOpener()).opened();
     }
-    static eng::NullAppLifetime& Life() { return static_cast<eng::NullAppLifetime&>(eng::Platform::appLifetime()); }
+    static eng::NullAppLifetime& Life() {
+        return static_cast<eng::NullAppLifetime&>(eng::Platform::appLifetime());
+    }
     // The hub is usable again: no blocker, no loading screen, its buttons shown.
-    bool HubUsable() { return ui().StopTouchCount() == 0 && !ui().IsLoading() && Active("StartGameBtn"); }
+    bool HubUsable() {
+        return ui().StopTouchCount() == 0 && !ui().IsLoading() && Active("StartGameBtn");
+    }
 };
 
 TEST_F(ExitsAndLinksTest, TheLinkButtonsOpenTheirPagesAndTheGroupNumberIsCopied) {
@@ -34,9 +37,11 @@ TEST_F(ExitsAndLinksTest, TheLinkButtonsOpenTheirPagesAndTheGroupNumberIsCopied)
     ASSERT_TRUE(Click("GameDownloadBtn", 0.1f));
     ASSERT_TRUE(Click("GameForumBtn", 0.1f));
     const AppConfig& config = AppConfig::Get();
-    EXPECT_EQ(Opened(), (std::vector<std::string>{config.SponsorUrl, config.StoreUrl, config.ForumUrl}));
+    EXPECT_EQ(Opened(),
+              (std::vector<std::string>{config.SponsorUrl, config.StoreUrl, config.ForumUrl}));
     EXPECT_TRUE(eng::Log::Contains("打开链接: " + config.ForumUrl));
-    auto* group = uichild::Part<eng::Text>(ui().GameSettingPanel.gameObject(), "GameAbout/OfficalQQGroupNum");
+    auto* group =
+        uichild::Part<eng::Text>(ui().GameSettingPanel.gameObject(), "GameAbout/OfficalQQGroupNum");
     ASSERT_NE(group, nullptr);
     EXPECT_EQ(group->text(), "官方玩家群：" + config.QQGroupNumber);
 
@@ -46,8 +51,8 @@ TEST_F(ExitsAndLinksTest, TheLinkButtonsOpenTheirPagesAndTheGroupNumberIsCopied)
 }
 
 TEST_F(ExitsAndLinksTest, OnlyHttpAndHttpsAddressesAreOpened) {
-    for (const char* bad : {"javascript:alert(1)", "file:///etc/passwd", "https://host/a b", "http://x;rm -rf ~",
-                            "ftp://host/file", ""}) {
+    for (const char* bad : {"javascript:alert(1)", "file:///etc/passwd", "https://host/a b",
+                            "http://x;rm -rf ~", "ftp://host/file", ""}) {
         AppConfig::Get().SponsorUrl = bad;
         gc().OpenLink(bad);
         ui().OnSponsorBtnClick();
@@ -85,7 +90,8 @@ TEST_F(ExitsAndLinksTest, LeavingThePracticeCourseAsksFirstUntilItWasDone) {
     ASSERT_TRUE(WaitForScene("MainScene"));
     EXPECT_EQ(GameSettings::Get().FirstGuide.BabySceneDone, 1);
     eng::SaveFile settings(SaveConfig::Get().SettingsPath(), SaveConfig::Get().Options());
-    EXPECT_EQ(settings.Get<eng::IntList>("FirstGuide").value_or(eng::IntList(10)).at(6), 1) << "saved at once";
+    EXPECT_EQ(settings.Get<eng::IntList>("FirstGuide").value_or(eng::IntList(10)).at(6), 1)
+        << "saved at once";
 
     ASSERT_TRUE(RunUntil([this] { return HubUsable(); }));
     EnterLevelFromMap(1);

@@ -1,9 +1,8 @@
 // First-time prompts show once per installation, across restarts; level guides
 // come from the map's guide button, after a forced advert the first time.
-#include "support/GameFixture.h"
-
 #include "core/FirstTimeTips.h"
 #include "core/LevelGuideControl.h"
+#include "support/GameFixture.h"
 
 namespace {
 
@@ -12,7 +11,8 @@ protected:
     void SetUp() override {
         GameFixture::SetUp();
         Boot();
-        S().FirstGuide.BabySceneDone = 1;  // closing the map's prompt would start the practice course
+        S().FirstGuide.BabySceneDone =
+            1;  // closing the map's prompt would start the practice course
     }
     static GameSettings& S() { return GameSettings::Get(); }
     static bool Placed(const std::string& name) {

@@ -1,10 +1,9 @@
 // The hub scene's set-up: the model groups and the interface objects it hands
 // over, its own buttons, and a second load of the hub after a level.
-#include "support/GameFixture.h"
-
 #include "core/HubModels.h"
 #include "core/MainScene.h"
 #include "net/AppConfig.h"
+#include "support/GameFixture.h"
 
 namespace {
 
@@ -18,11 +17,14 @@ protected:
     std::vector<bool> Groups() {
         HubModels& m = gc().hubModels();
         std::vector<bool> shown;
-        for (auto* g : {&m.defaultModles, &m.packageModles, &m.storeModles, &m.machineModles, &m.oilModle})
+        for (auto* g :
+             {&m.defaultModles, &m.packageModles, &m.storeModles, &m.machineModles, &m.oilModle})
             shown.push_back(g->get() && g->get()->activeSelf());
         return shown;
     }
-    static eng::NullLinkOpener& Links() { return static_cast<eng::NullLinkOpener&>(eng::Platform::linkOpener()); }
+    static eng::NullLinkOpener& Links() {
+        return static_cast<eng::NullLinkOpener&>(eng::Platform::linkOpener());
+    }
 };
 
 using V = std::vector<bool>;
@@ -34,7 +36,8 @@ TEST_F(HubSceneTest, OneModelGroupShowsAtATime) {
     gc().ShowModelGroup(ModelGroup::oil);
     EXPECT_EQ(Groups(), (V{false, false, false, false, true}));
     gc().ShowModelGroup(static_cast<ModelGroup>(7));
-    EXPECT_EQ(Groups(), (V{false, false, false, false, true})) << "an unknown group changes nothing";
+    EXPECT_EQ(Groups(), (V{false, false, false, false, true}))
+        << "an unknown group changes nothing";
     gc().ShowDefaultModels();
     EXPECT_EQ(Groups(), (V{true, false, false, false, false}));
     ASSERT_TRUE(gc().hubModels().storeFish);

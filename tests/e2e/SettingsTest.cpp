@@ -1,11 +1,10 @@
 // The settings panel through its buttons: the switches, the resolution, the
 // volumes, the update hint and the play speed, and what a restart keeps.
-#include "support/GameFixture.h"
-
 #include "core/HubModels.h"
 #include "core/SettingsPanel.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Slider.h"
+#include "support/GameFixture.h"
 
 namespace {
 
@@ -23,13 +22,17 @@ protected:
     // "On" or "Off", as the switch shows it.
     static std::string Switch(const UiRef<eng::Button>& button) {
         eng::Transform* t = button.transform();
-        const bool on = t->Find("On")->gameObject().activeSelf(), off = t->Find("Off")->gameObject().activeSelf();
+        const bool on = t->Find("On")->gameObject().activeSelf(),
+                   off = t->Find("Off")->gameObject().activeSelf();
         return on && !off ? "On" : off && !on ? "Off" : "both or neither";
     }
     std::string Selected() {
         std::string marked;
         for (const char* name : {"Low", "Middle", "High"})
-            if (ui().ResolutionSelectRoot.transform()->Find(std::string(name) + "/Selected")->gameObject().activeSelf())
+            if (ui().ResolutionSelectRoot.transform()
+                    ->Find(std::string(name) + "/Selected")
+                    ->gameObject()
+                    .activeSelf())
                 marked += name;
         return marked;
     }
@@ -41,7 +44,8 @@ TEST_F(SettingsTest, OpeningShowsTheStoredSettingsInPlaceOfTheHub) {
     Open();
     EXPECT_FALSE(Active("DefaultPanel"));
     EXPECT_FALSE(gc().hubModels().defaultModles->activeSelf());
-    EXPECT_EQ(eng::Camera::main()->backgroundColor, (eng::Color{0.654902f, 0.8745098f, 0.90588236f, 0}));
+    EXPECT_EQ(eng::Camera::main()->backgroundColor,
+              (eng::Color{0.654902f, 0.8745098f, 0.90588236f, 0}));
     EXPECT_EQ(Switch(ui().ShadowBtn), "On");
     EXPECT_EQ(Switch(ui().ShowFPSBtn), "On");
     EXPECT_EQ(Switch(ui().FastStartBtn), "Off");
@@ -63,7 +67,8 @@ TEST_F(SettingsTest, TheSwitchesAndTheResolutionPersistAcrossARestart) {
     EXPECT_EQ(Switch(ui().ShadowBtn), "Off");
     EXPECT_EQ(Switch(ui().InverseBtn), "On");
     EXPECT_FALSE(Active("TestHud")) << "the frame-rate text follows at once";
-    const std::string kickTip = ui().KickTips.gameObject()->GetComponentInChildren<eng::Text>(true)->text();
+    const std::string kickTip =
+        ui().KickTips.gameObject()->GetComponentInChildren<eng::Text>(true)->text();
     EXPECT_EQ(kickTip, "点击跳跃") << "the tip labels swap with the buttons";
     ASSERT_TRUE(Click("Low", 0.1f));
     EXPECT_EQ(Selected(), "Low");
