@@ -1,5 +1,7 @@
 // Writes a fresh save in the data folder ($COLAKICK_DATA_DIR) for a player who
-// already carries colas, so window tests can walk from the hub into a level.
+// already carries colas and has been through the practice course (so the map's
+// first-time prompt does not start it), so window tests can walk from the hub
+// into a level.
 //   seed_save [COLA_ID [COUNT]]
 #include <cstdio>
 #include <cstdlib>
@@ -7,6 +9,7 @@
 
 #include "core/GameBoot.h"
 #include "data/GameData.h"
+#include "data/GameSettings.h"
 #include "data/ItemId.h"
 #include "data/ItemList.h"
 #include "data/ItemRecord.h"
@@ -29,7 +32,13 @@ int main(int argc, char** argv) {
     ItemList::AddMerged(GameData::Get().SelfItems, cola, count);
     // A carried cola raises the character's maximum energy, as carrying it in the game does.
     if (CharacterInfo* c = GameData::Get().CurrentCharacter()) c->MaxEnergy += cola.Energy;
-    if (!saves->SaveSelfItems() || !saves->SavePlayerData()) {
+    GameSettings::LoadAllSettings();  // makes the settings file
+    // ... and who has been through the practice course and seen the level guides.
+    GameSettings::Get().FirstGuide.BabySceneDone = 1;
+    GameSettings::Get().LevelGuide.assign(16, 1);
+    GameSettings::Get().SimpleLevelGuide.assign(16, 1);
+    if (!saves->SaveSelfItems() || !saves->SavePlayerData() || !GameSettings::SaveFirstGuide() ||
+        !GameSettings::SaveLevelGuides()) {
         std::fprintf(stderr, "seed_save: the save could not be written\n");
         return 1;
     }

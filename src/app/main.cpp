@@ -18,11 +18,12 @@
 
 namespace {
 
-// Everything the game sets up before its first frame: the game itself, or a
-// single scene given on the command line (demos and checks of the frontend).
+// Everything the game sets up before its first frame: the game itself, from its
+// start-up scene (the logo, which hands over to the hub), or a single scene given
+// on the command line (demos and checks of the frontend).
 bool BootGame(eng::World& world, const Options& options) {
     eng::Input::DefineButton("Kick", {{eng::KeyCode::J}});
-    if (options.scene.empty()) return GameBoot::Boot();
+    if (options.scene.empty()) return GameBoot::Boot(GameBoot::kStartScene);
     GameBoot::RegisterComponents();
     if (!world.scenes().LoadScene(options.scene)) {
         std::fprintf(stderr, "colakick: cannot start scene '%s' (see the log above)\n", options.scene.c_str());

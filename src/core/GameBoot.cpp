@@ -26,7 +26,7 @@ void GameBoot::RegisterComponents() {
     RegisterCoreComponents();
 }
 
-bool GameBoot::Boot() {
+bool GameBoot::Boot(const std::string& scene) {
     RegisterComponents();
     eng::GameObject* boot = eng::GameObject::Find("Boot");
     if (!boot) {
@@ -40,8 +40,8 @@ bool GameBoot::Boot() {
             eng::GameObject::Instantiate(*sound, &boot->transform());
     AnalyticsManager::Instance();
     AdsManager::Instance();
-    if (!eng::World::Current().scenes().LoadScene(kHubScene)) {
-        eng::Log::Error(std::string("hub scene '") + kHubScene + "' cannot be loaded");
+    if (!eng::World::Current().scenes().LoadScene(scene)) {
+        eng::Log::Error("scene '" + scene + "' cannot be loaded");
         return false;
     }
     return true;

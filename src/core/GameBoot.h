@@ -2,12 +2,17 @@
 // The start of the game, for the binary and for tests alike: every component
 // type registered, the persistent controllers made, the hub scene loaded.
 // A world must be current.
+#include <string>
+
 struct GameBoot {
     static constexpr const char* kHubScene = "MainScene";
+    // The first scene of the game: the logo, with the hub loading behind it.
+    static constexpr const char* kStartScene = "LogoScene";
 
     // Every component type of the engine and the game, once.
     static void RegisterComponents();
     // The object "Boot" with the save manager, the sound manager, analytics and adverts, kept across
-    // scene loads, then the hub scene. False (logged) when the hub cannot load.
-    static bool Boot();
+    // scene loads, then the scene (the hub unless told otherwise). False (logged)
+    // when the scene cannot load.
+    static bool Boot(const std::string& scene = kHubScene);
 };

@@ -1,15 +1,22 @@
 #include "core/GameControl.h"
 
+#include "core/CommandConsole.h"
+#include "core/HubLinks.h"
+#include "core/HubModels.h"
 #include "core/LevelEnd.h"
+#include "core/LevelGuides.h"
 #include "core/LevelLoader.h"
 #include "core/LevelMap.h"
 #include "core/LevelResults.h"
 #include "core/PanelBindings.h"
 #include "core/PauseControl.h"
 #include "core/ResultPanel.h"
+#include "core/SceneEntries.h"
 #include "core/SceneExits.h"
 #include "core/ScreenTexts.h"
+#include "core/SettingsPanel.h"
 #include "core/StartupSequence.h"
+#include "core/SupportKey.h"
 #include "data/GameData.h"
 #include "data/GameSettings.h"
 #include "economy/AdRewards.h"
@@ -57,7 +64,12 @@ GameControl::GameControl()
       resultPanel_(std::make_unique<ResultPanel>(*this)),
       pause_(std::make_unique<PauseControl>(*this)),
       levelMap_(std::make_unique<LevelMap>(*this)),
-      exits_(std::make_unique<SceneExits>(*this)) {}
+      exits_(std::make_unique<SceneExits>(*this)),
+      hubModels_(std::make_unique<HubModels>()),
+      settingsPanel_(std::make_unique<SettingsPanel>(*this)),
+      entries_(std::make_unique<SceneEntries>(*this)),
+      guides_(std::make_unique<LevelGuides>(*this)),
+      console_(std::make_unique<CommandConsole>(*this)) {}
 
 GameControl::~GameControl() = default;
 
@@ -72,6 +84,7 @@ void GameControl::Awake() {
     }
     SetInstance(this);
     eng::GameObject::DontDestroyOnLoad(&gameObject());
+    SupportKey::CurrentKey = SupportKey::DrawKey();
     adRewards_->StampForcedAdMarks();
     eng::Platform::display().SetVSyncCount(0);
     eng::Platform::display().SetTargetFrameRate(60);
@@ -127,3 +140,11 @@ void GameControl::SetTouchControls(bool on) { pause_->SetTouchControls(on); }
 void GameControl::LeaveToHub() { exits_->LeaveToHub(); }
 bool GameControl::IsLevelLocked(int levelId) const { return LevelMap::IsLevelLocked(levelId); }
 bool GameControl::IsSimpleLevelLocked(int levelId) const { return LevelMap::IsSimpleLevelLocked(levelId); }
+void GameControl::ShowModelGroup(ModelGroup group) { hubModels_->ShowModelGroup(group); }
+void GameControl::ShowDefaultModels() { hubModels_->ShowDefaultModels(); }
+bool GameControl::OpenLink(const std::string& url) { return HubLinks::OpenLink(url); }
+bool GameControl::CopyToClipboard(const std::string& text) { return HubLinks::CopyToClipboard(text); }
+bool GameControl::EnterItemScene(const ItemRecord& item) { return entries_->EnterItemScene(item); }
+void GameControl::OpenLevelGuide() { guides_->OpenLevelGuide(); }
+void GameControl::HandleCommandInput(const std::string& text) { console_->HandleCommandInput(text); }
+void GameControl::RefreshShadowProjector() { SettingsPanel::RefreshShadowProjector(); }

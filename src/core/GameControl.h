@@ -38,6 +38,13 @@ class ResultPanel;
 class PauseControl;
 class LevelMap;
 class SceneExits;
+class HubModels;
+class SettingsPanel;
+class SceneEntries;
+class LevelGuides;
+class CommandConsole;
+struct ItemRecord;
+enum class ModelGroup;
 
 class GameControl : public eng::Component, public eng::SceneSingleton<GameControl> {
 public:
@@ -109,6 +116,11 @@ public:
     PauseControl& pause() { return *pause_; }
     LevelMap& levelMap() { return *levelMap_; }
     SceneExits& exits() { return *exits_; }
+    HubModels& hubModels() { return *hubModels_; }
+    SettingsPanel& settingsPanel() { return *settingsPanel_; }
+    SceneEntries& entries() { return *entries_; }
+    LevelGuides& guides() { return *guides_; }
+    CommandConsole& console() { return *console_; }
 
     // ---- what the rest of the game calls on the controller ----
     bool ChangeCoins(int amount);
@@ -132,6 +144,14 @@ public:
     void LeaveToHub();
     bool IsLevelLocked(int levelId) const;
     bool IsSimpleLevelLocked(int levelId) const;
+    void ShowModelGroup(ModelGroup group);
+    void ShowDefaultModels();
+    bool OpenLink(const std::string& url);
+    bool CopyToClipboard(const std::string& text);
+    bool EnterItemScene(const ItemRecord& item);
+    void OpenLevelGuide();
+    void HandleCommandInput(const std::string& text);
+    static void RefreshShadowProjector();
 
     // Runs the action once after that many real seconds (the time scale does not matter).
     void DelayInvoke(std::function<void()> action, float seconds);
@@ -159,5 +179,10 @@ private:
     std::unique_ptr<PauseControl> pause_;
     std::unique_ptr<LevelMap> levelMap_;
     std::unique_ptr<SceneExits> exits_;
+    std::unique_ptr<HubModels> hubModels_;
+    std::unique_ptr<SettingsPanel> settingsPanel_;
+    std::unique_ptr<SceneEntries> entries_;
+    std::unique_ptr<LevelGuides> guides_;
+    std::unique_ptr<CommandConsole> console_;
     bool duplicate_ = false;
 };

@@ -1,6 +1,8 @@
 #include "core/LevelMap.h"
 
+#include "core/FirstTimeTips.h"
 #include "core/GameControl.h"
+#include "core/HubModels.h"
 #include "ui/ChildParts.h"
 #include "data/GameData.h"
 #include "data/GameSettings.h"
@@ -9,10 +11,6 @@
 #include "economy/AnalyticsManager.h"
 #include "economy/DailyGift.h"
 #include "economy/Growth.h"
-#include "engine/assets/Assets.h"
-#include "engine/core/Log.h"
-#include "engine/core/World.h"
-#include "engine/ui/Button.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -89,6 +87,7 @@ void LevelMap::OpenLevelMap() {
         ui->DefaultPanel.SetActive(false);
         ui->ShowPanel(ui->ChooseMapPanel, true, {}, eng::Ease::OutBack, 0.4f);
     }
+    if (eng::GameObject* models = gc_.hubModels().defaultModles.get()) models->SetActive(false);
     ShowFirstTips();
 }
 
@@ -123,33 +122,16 @@ void LevelMap::ShowFirstTips() {
         if (guide.BabySceneDone == 0) StartPracticeCourse();
         return;
     }
-    UIManager* ui = Ui();
-    eng::Transform* root = ui ? ui->TopTipUIRoot.transform() : nullptr;
-    if (!root) return;
     eng::Ref<GameControl> owner = &gc_;
-    eng::World::Current().assets().InstantiateAsync(
-        "FirstTips", root->position(), root->rotation(), root, [this, owner](eng::GameObject* tips) {
-            if (!tips || !owner) return;
-            eng::Button* button = tips->GetComponentInChildren<eng::Button>(true);
-            if (!button) {
-                eng::Log::Error("FirstTips button is null");
-                return;
-            }
-            eng::Ref<eng::GameObject> tipsRef = tips;
-            button->onClick.AddListener([this, tipsRef] {
-                UIManager::PlayClick();
-                if (eng::GameObject* t = tipsRef.get()) eng::GameObject::Destroy(t);
-                S().FirstGuide.FirstTipsShown = 1;
-                GameSettings::SaveFirstGuide();
-                if (S().FirstGuide.BabySceneDone == 0) StartPracticeCourse();
-            });
-        });
+    FirstTimeTips::ShowFirstTips([this, owner] {
+        if (owner && S().FirstGuide.BabySceneDone == 0) StartPracticeCourse();
+    });
 }
 
 void LevelMap::CloseLevelMap() {
     if (UIManager* ui = Ui()) {
         ui->DefaultPanel.SetActive(true);
-        ui->HidePanel(ui->ChooseMapPanel, false);
+        ui->HidePanel(ui->ChooseMapPanel, false, [this] { gc_.ShowDefaultModels(); });
     }
     gc_.dailyGift().RefreshDailyGiftButton();
 }

@@ -1,8 +1,10 @@
 #include "core/PanelBindings.h"
 
 #include "core/GameControl.h"
+#include "core/HubBindings.h"
 #include "core/LevelEnd.h"
 #include "core/LevelMap.h"
+#include "core/OnController.h"
 #include "core/PauseControl.h"
 #include "core/SceneExits.h"
 #include "ui/ChildParts.h"
@@ -30,15 +32,6 @@ void CloseDetail(UiRef<eng::GameObject> UIManager::* detail, UiRef<eng::Transfor
     });
 }
 
-// A handler that reaches the live controller when it runs, so an event never
-// holds on to a controller that has gone.
-template <class F>
-auto OnController(F f) {
-    return [f] {
-        if (GameControl* gc = GameControl::Instance()) f(*gc);
-    };
-}
-
 }  // namespace
 
 void PanelBindings::BindAll() {
@@ -51,6 +44,7 @@ void PanelBindings::BindAll() {
     BindLevelMap(*ui);
     BindPlayControls(*ui);
     BindResultPanel(*ui);
+    HubBindings::BindAll(*ui);
 }
 
 void PanelBindings::BindSmallActions(UIManager& ui) {

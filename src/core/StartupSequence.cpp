@@ -1,6 +1,7 @@
 #include "core/StartupSequence.h"
 
 #include "core/GameControl.h"
+#include "core/GameQuit.h"
 #include "core/PanelBindings.h"
 #include "core/PlayDays.h"
 #include "core/ScreenTexts.h"
@@ -19,6 +20,7 @@
 #include "engine/ui/Text.h"
 #include "machine/CharacterMood.h"
 #include "machine/MachineMaterials.h"
+#include "net/AppConfig.h"
 #include "net/NetworkCheck.h"
 #include "ui/UIManager.h"
 
@@ -69,6 +71,8 @@ void StartupSequence::ShowAboutTexts() {
     if (!ui) return;
     uichild::SetText(ui->GameSettingPanel.gameObject(), "GameAbout/GameVersionText",
                      std::string("游戏版本：") + kAppVersion);
+    uichild::SetText(ui->GameSettingPanel.gameObject(), "GameAbout/OfficalQQGroupNum",
+                     "官方玩家群：" + AppConfig::Get().QQGroupNumber);
     if (auto* version = UIManager::FindComponent<eng::Text>("VersionText")) version->set_text(kAppVersion);
 }
 
@@ -126,7 +130,7 @@ void StartupSequence::AskToClearSave(const SaveCheck& check) {
              SaveLoadManager::Instance()->DeleteSave();
              QuitAfterMessage("存档清除完毕，请重新进入游戏吧！");
          },
-         QuitGame);
+         GameQuit::Quit);
 }
 
 void StartupSequence::AskAboutDamagedSave(const SaveCheck& check) {
@@ -142,22 +146,10 @@ void StartupSequence::AskAboutDamagedSave(const SaveCheck& check) {
                  QuitAfterMessage("新存档已创建，请重新进入游戏吧！");
              }
          },
-         QuitGame);
+         GameQuit::Quit);
 }
 
-void StartupSequence::QuitAfterMessage(const char* text) {
-    // The blocker goes up first, so nothing can be saved over the new file before the end.
-    auto quit = [] {
-        if (auto* ui = Ui()) ui->TouchBlock(true);
-        QuitGame();
-    };
-    Tips(text, quit, quit);
-}
-
-void StartupSequence::QuitGame() {
-    Log::Info("退出游戏");
-    eng::Platform::appLifetime().Quit();
-}
+void StartupSequence::QuitAfterMessage(const char* text) { Tips(text, GameQuit::QuitBlocked, GameQuit::QuitBlocked); }
 
 void StartupSequence::ApplyFirstLoginRules() {
     GameSettings& s = GameSettings::Get();

@@ -28,7 +28,6 @@ private:
     void AskAboutDamagedSave(const SaveCheck& check);
     // Shows the closing message; both its buttons quit.
     void QuitAfterMessage(const char* text);
-    static void QuitGame();
 
     GameControl& gc_;
     bool completed_ = false;

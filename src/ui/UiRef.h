@@ -18,6 +18,9 @@
 
 template <class T>
 class UiRef {
+    static constexpr bool kIsComponent =
+        !std::is_same_v<T, eng::GameObject> && !std::is_same_v<T, eng::Transform>;
+
 public:
     explicit UiRef(std::string objectName) : name_(std::move(objectName)) {}
     UiRef(const UiRef&) = default;
@@ -73,8 +76,6 @@ public:
     }
 
 private:
-    static constexpr bool kIsComponent =
-        !std::is_same_v<T, eng::GameObject> && !std::is_same_v<T, eng::Transform>;
     struct None {};
     using Part = std::conditional_t<kIsComponent, eng::Ref<T>, None>;
 

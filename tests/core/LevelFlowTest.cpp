@@ -18,6 +18,8 @@ protected:
         Boot();
         GameSettings::Get().FirstGuide.FirstTipsShown = 1;
         GameSettings::Get().FirstGuide.BabySceneDone = 1;
+        GameSettings::Get().LevelGuide.assign(16, 1);  // no guide panel waits to be closed
+        GameSettings::Get().SimpleLevelGuide.assign(16, 1);
         CarryCola();
     }
     void StartLevel(int level) {

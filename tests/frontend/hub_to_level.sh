@@ -13,18 +13,20 @@ run() {
   grep -q "window open" "$work/game.log" || { echo "hub_to_level: the game did not open a window"; exit 1; }
 }
 
+# The game opens on its logo, which hands over to the hub after about three
+# seconds (180 frames at the capped 60 a second); everything below waits for that.
 # The hub: its orange menu buttons and blue side buttons.
-run --frames 240 --screenshot "$work/hub.png"
+run --frames 440 --screenshot "$work/hub.png"
 "$check" "$work/hub.png" --expect F88828:8:16 --expect 4488D8:4:16
 
 # Start game, dismiss the first-time prompt, next page, click the map to enter level 1;
 # the shot comes after the player's drink, which fills the energy bar.
 map=HubCanvas/MainUI/ChooseMapPanel
-run --frames 800 --screenshot "$work/level.png" \
-  --click "HubCanvas/MainUI/DefaultPanel/MainMenu/StartGameBtn@220" \
-  --click "HubCanvas/TopTipUIRoot/FirstTips/Window/FirstTipsBtn@260" \
-  --click "$map/MapRightBtn@290" \
-  --click "$map/MapImage@320"
+run --frames 1000 --screenshot "$work/level.png" \
+  --click "HubCanvas/MainUI/DefaultPanel/MainMenu/StartGameBtn@420" \
+  --click "HubCanvas/TopTipUIRoot/FirstTips/Window/FirstTipsBtn@460" \
+  --click "$map/MapRightBtn@490" \
+  --click "$map/MapImage@520"
 grep -q "统计: Level1 Enter" "$work/game.log" || { echo "hub_to_level: level 1 was not entered"; exit 1; }
 # The play screen: the kick and jump buttons and the energy bar.
 "$check" "$work/level.png" --expect C85828:1:16 --expect 2888C8:1:16 --expect 38C8F8:0.8:16

@@ -99,7 +99,12 @@ protected:
         SaveLoadManager::Instance()->SavePlayerData();
     }
     // From the hub: the map, past the first-time prompt, to the level's page, and in.
+    // The player has been through the practice course, so closing the prompt does not start it,
+    // and has seen the level guides, so no guide panel waits to be closed.
     void EnterLevelFromMap(int level) {
+        GameSettings::Get().FirstGuide.BabySceneDone = 1;
+        GameSettings::Get().LevelGuide.assign(16, 1);
+        GameSettings::Get().SimpleLevelGuide.assign(16, 1);
         ASSERT_TRUE(Click("StartGameBtn"));
         if (Active("FirstTipsBtn")) {
             ASSERT_TRUE(Click("FirstTipsBtn", 0.1f));

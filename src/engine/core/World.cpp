@@ -48,6 +48,14 @@ World::World() {
 }
 
 World::~World() {
+    ForEachLiveObject(
+        [](GameObject& g) {
+            for (size_t i = 0; i < g.components_.size(); ++i) {
+                Component& c = *g.components_[i];
+                if (!c.destroyed_ && c.activeAndEnabled_) Guarded(c, "OnApplicationQuit", [&] { c.OnApplicationQuit(); });
+            }
+        },
+        false);
     for (Scene* s : {active_.get(), persistent_.get(), assets_.get()}) {
         auto roots = s->roots_;
         for (GameObject* r : roots) TearDown(*r);

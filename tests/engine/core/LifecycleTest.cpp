@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -170,4 +171,36 @@ TEST_F(LifecycleTest, InputEdgesReachUpdateOnTheFrameAfterTheChange) {
     Input::SetKey(KeyCode::Space, true);
     world.RunFrames(3);
     EXPECT_EQ(j->downs, 1);
+}
+
+TEST(ApplicationQuitTest, TheEndOfTheWorldReachesActiveEnabledComponentsOnceBeforeTheirDestroy) {
+    struct Quitter : Component {
+        std::string id;
+        void OnApplicationQuit() override { g_calls.push_back(id + ".Quit"); }
+        void OnDestroy() override { g_calls.push_back(id + ".OnDestroy"); }
+    };
+    g_calls.clear();
+    {
+        World world;
+        GameObject::Create("Live")->AddComponent<Quitter>()->id = "live";
+        GameObject* kept = GameObject::Create("Kept");
+        GameObject::DontDestroyOnLoad(kept);
+        kept->AddComponent<Quitter>()->id = "kept";
+        GameObject* off = GameObject::Create("Off");
+        off->AddComponent<Quitter>()->id = "off";
+        off->SetActive(false);
+        auto* disabled = GameObject::Create("Disabled")->AddComponent<Quitter>();
+        disabled->id = "disabled";
+        disabled->set_enabled(false);
+        world.RunFrames(1);
+        EXPECT_TRUE(g_calls.empty());
+    }
+    std::vector<std::string> quits;
+    for (const auto& c : g_calls)
+        if (c.ends_with(".Quit")) quits.push_back(c);
+    EXPECT_EQ(quits.size(), 2u);
+    EXPECT_NE(std::find(quits.begin(), quits.end(), "live.Quit"), quits.end());
+    EXPECT_NE(std::find(quits.begin(), quits.end(), "kept.Quit"), quits.end());
+    // Every quit comes before the first destroy.
+    EXPECT_TRUE(g_calls[0].ends_with(".Quit") && g_calls[1].ends_with(".Quit"));
 }

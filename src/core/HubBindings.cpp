@@ -1,0 +1,54 @@
+#include "core/HubBindings.h"
+
+#include <string>
+
+#include "core/CommandConsole.h"
+#include "core/HubLinks.h"
+#include "core/LevelGuides.h"
+#include "core/OnController.h"
+#include "core/SceneEntries.h"
+#include "core/SettingsPanel.h"
+#include "ui/UIManager.h"
+
+void HubBindings::BindAll(UIManager& ui) {
+    BindSettings(ui);
+    BindNavigation(ui);
+    ui.OnCommandInputEdit =
+        OnController([](GameControl& gc, const std::string& text) { gc.HandleCommandInput(text); });
+}
+
+void HubBindings::BindSettings(UIManager& ui) {
+    auto panel = [](void (SettingsPanel::*op)()) {
+        return OnController([op](GameControl& gc) { (gc.settingsPanel().*op)(); });
+    };
+    ui.OnBGMSliderChanged =
+        OnController([](GameControl& gc, float v) { gc.settingsPanel().OnBGMSliderChanged(v); });
+    ui.OnEffectSliderChanged =
+        OnController([](GameControl& gc, float v) { gc.settingsPanel().OnEffectSliderChanged(v); });
+    ui.OnTimeScaleBtnClick = panel(&SettingsPanel::CyclePlaySpeed);
+    ui.OnShadowBtnClick = panel(&SettingsPanel::ToggleShadow);
+    ui.OnShowFPSBtnClick = panel(&SettingsPanel::ToggleFPS);
+    ui.OnFastStartBtnClick = panel(&SettingsPanel::ToggleFastStart);
+    ui.OnPostEffectBtnClick = panel(&SettingsPanel::TogglePostEffect);
+    ui.OnInverseBtnClick = panel(&SettingsPanel::ToggleInverse);
+    ui.OnResolutionClick = OnController(
+        [](GameControl& gc, int level) { gc.settingsPanel().ChooseResolution(level); });
+    ui.OnGameSettingBtnClick = panel(&SettingsPanel::OpenSettings);
+    ui.OnGameSettingCloseBtnClick = panel(&SettingsPanel::CloseSettings);
+    ui.OnGamingSettingBtnClick = panel(&SettingsPanel::OpenPlaySettings);
+    ui.OnContinueBtnClick = panel(&SettingsPanel::ClosePlaySettings);
+}
+
+void HubBindings::BindNavigation(UIManager& ui) {
+    ui.OnBabySceneBtnClick =
+        OnController([](GameControl& gc) { gc.entries().EnterPracticeCourse(); });
+    ui.OnChessBtnClick = OnController([](GameControl& gc) { gc.entries().EnterChessScene(); });
+    ui.OnBabySceneExitBtnClick =
+        OnController([](GameControl& gc) { gc.entries().ExitPracticeCourse(); });
+    ui.OnGameKeyBtnClick = SceneEntries::OnGameKeyBtnClick;
+    ui.OnCopyQQGroupNumBtnClick = HubLinks::OnCopyQQGroupNumBtnClick;
+    ui.OnSponsorBtnClick = HubLinks::OnSponsorBtnClick;
+    ui.OnGameDownloadBtnClick = HubLinks::OnGameDownloadBtnClick;
+    ui.OnGameForumBtnClick = HubLinks::OnGameForumBtnClick;
+    ui.OnLevelGuideBtnClick = OnController([](GameControl& gc) { gc.OpenLevelGuide(); });
+}

@@ -1,0 +1,12 @@
+#pragma once
+// Puts the handlers of the hub's settings panel, links, side-scene entries,
+// level guides and command field into the panel manager's events.
+class UIManager;
+
+struct HubBindings {
+    static void BindAll(UIManager& ui);
+
+private:
+    static void BindSettings(UIManager& ui);
+    static void BindNavigation(UIManager& ui);
+};
