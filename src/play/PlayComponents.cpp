@@ -8,10 +8,21 @@
 #include "play/FollowPlayer.h"
 #include "play/FootCollider.h"
 #include "play/GameSound.h"
+#include "play/JellyFish.h"
+#include "play/SpikeTrap.h"
+#include "play/Spring.h"
+#include "play/Force.h"
+#include "play/Repulsion.h"
+#include "play/GrassGroup.h"
+#include "play/GrassGroupItem.h"
+#include "play/Circle.h"
 #include "play/InstancePool.h"
 #include "play/KickTrigger.h"
 #include "play/MissItemTrigger.h"
+#include "play/MovePlatform.h"
+#include "play/MovePlatformStop.h"
 #include "play/MoveTargetTrigger.h"
+#include "play/MoveUpPlatform.h"
 #include "play/OnTargetEnter.h"
 #include "play/Player.h"
 #include "play/PlayerCharacterController.h"
@@ -56,4 +67,15 @@ void RegisterPlayComponents() {
     ComponentRegistry::Register<FollowPlayer>("FollowPlayer");
     ComponentRegistry::Register<FootCollider>("FootCollider");
     ComponentRegistry::Register<PlayerShow>("PlayerShow");
+    ComponentRegistry::Register<MovePlatform>("MovePlatform");
+    ComponentRegistry::Register<MoveUpPlatform>("MoveUpPlatform");
+    ComponentRegistry::Register<MovePlatformStop>("MovePlatformStop");
+    ComponentRegistry::Register<JellyFish>("JellyFish");
+    ComponentRegistry::Register<SpikeTrap>("SpikeTrap");
+    ComponentRegistry::Register<Spring>("Spring");
+    ComponentRegistry::Register<Force>("Force");
+    ComponentRegistry::Register<Repulsion>("Repulsion");
+    ComponentRegistry::Register<GrassGroup>("GrassGroup");
+    ComponentRegistry::Register<GrassGroupItem>("GrassGroupItem");
+    ComponentRegistry::Register<Circle>("Circle");
 }
