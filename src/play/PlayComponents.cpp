@@ -8,6 +8,9 @@
 #include "play/FollowPlayer.h"
 #include "play/FootCollider.h"
 #include "play/GameSound.h"
+#include "play/Pipe.h"
+#include "play/Bubble.h"
+#include "play/Fishhook.h"
 #include "play/JellyFish.h"
 #include "play/SpikeTrap.h"
 #include "play/Spring.h"
@@ -78,4 +81,7 @@ void RegisterPlayComponents() {
     ComponentRegistry::Register<GrassGroup>("GrassGroup");
     ComponentRegistry::Register<GrassGroupItem>("GrassGroupItem");
     ComponentRegistry::Register<Circle>("Circle");
+    ComponentRegistry::Register<Pipe>("Pipe");
+    ComponentRegistry::Register<Bubble>("Bubble");
+    ComponentRegistry::Register<Fishhook>("Fishhook");
 }
