@@ -8,6 +8,11 @@
 #include "play/FollowPlayer.h"
 #include "play/FootCollider.h"
 #include "play/GameSound.h"
+#include "play/PlayerShadowControl.h"
+#include "play/SceneShadowControl.h"
+#include "play/PostEffectControl.h"
+#include "play/ColorManager.h"
+#include "data/SettingsApplier.h"
 #include "play/Pipe.h"
 #include "play/Bubble.h"
 #include "play/Fishhook.h"
@@ -84,4 +89,11 @@ void RegisterPlayComponents() {
     ComponentRegistry::Register<Pipe>("Pipe");
     ComponentRegistry::Register<Bubble>("Bubble");
     ComponentRegistry::Register<Fishhook>("Fishhook");
+    ComponentRegistry::Register<PlayerShadowControl>("PlayerShadowControl");
+    ComponentRegistry::Register<SceneShadowControl>("SceneShadowControl");
+    ComponentRegistry::Register<PostEffectControl>("PostEffectControl");
+    ComponentRegistry::Register<ColorManager>("ColorManager");
+    // The settings reach the shadows and the cameras through these.
+    SettingsApplier::Hooks().RefreshShadows = &ShadowControl::RefreshAll;
+    SettingsApplier::Hooks().RefreshPostEffects = &PostEffectControl::ResetEffectsAll;
 }
