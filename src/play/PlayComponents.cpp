@@ -8,6 +8,7 @@
 #include "play/FollowPlayer.h"
 #include "play/FootCollider.h"
 #include "play/GameSound.h"
+#include "play/SceneBGM.h"
 #include "play/PlayerShadowControl.h"
 #include "play/SceneShadowControl.h"
 #include "play/PostEffectControl.h"
@@ -93,6 +94,7 @@ void RegisterPlayComponents() {
     ComponentRegistry::Register<SceneShadowControl>("SceneShadowControl");
     ComponentRegistry::Register<PostEffectControl>("PostEffectControl");
     ComponentRegistry::Register<ColorManager>("ColorManager");
+    ComponentRegistry::Register<SceneBGM>("SceneBGM");
     // The settings reach the shadows and the cameras through these.
     SettingsApplier::Hooks().RefreshShadows = &ShadowControl::RefreshAll;
     SettingsApplier::Hooks().RefreshPostEffects = &PostEffectControl::ResetEffectsAll;
