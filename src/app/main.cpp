@@ -7,6 +7,7 @@
 
 #include "FrameClock.h"
 #include "Options.h"
+#include "core/GameBoot.h"
 #include "engine/assets/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/platform/Input.h"
@@ -17,17 +18,14 @@
 
 namespace {
 
-// The scene the game starts in until the game's own start-up exists.
-constexpr const char* kStartScene = "FrontendDemo";
-
-// The game's start-up plugs in here: everything the game sets up before its first
-// frame. Until then it loads the start scene.
+// Everything the game sets up before its first frame: the game itself, or a
+// single scene given on the command line (demos and checks of the frontend).
 bool BootGame(eng::World& world, const Options& options) {
     eng::Input::DefineButton("Kick", {{eng::KeyCode::J}});
-    std::string scene = options.scene.empty() ? kStartScene : options.scene;
-    if (!world.scenes().LoadScene(scene)) {
-        std::fprintf(stderr, "colakick: cannot start scene '%s' (see the log above)\n",
-                     scene.c_str());
+    if (options.scene.empty()) return GameBoot::Boot();
+    GameBoot::RegisterComponents();
+    if (!world.scenes().LoadScene(options.scene)) {
+        std::fprintf(stderr, "colakick: cannot start scene '%s' (see the log above)\n", options.scene.c_str());
         return false;
     }
     return true;

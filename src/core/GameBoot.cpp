@@ -13,8 +13,7 @@
 #include "engine/core/World.h"
 #include "play/GameSound.h"
 #include "play/PlayComponents.h"
-#include "ui/ButtonActiveDelay.h"
-#include "ui/UIManager.h"
+#include "ui/InterfaceComponents.h"
 
 void GameBoot::RegisterComponents() {
     static bool done = false;
@@ -23,8 +22,7 @@ void GameBoot::RegisterComponents() {
     eng::RegisterEngineComponents();
     RegisterDataComponents();
     RegisterPlayComponents();
-    eng::ComponentRegistry::Register<UIManager>("UIManager");
-    eng::ComponentRegistry::Register<ButtonActiveDelay>("ButtonActiveDelay");
+    RegisterInterfaceComponents();
     RegisterCoreComponents();
 }
 

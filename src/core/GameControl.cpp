@@ -113,6 +113,7 @@ void GameControl::UpdateHearts() { growth_->UpdateHearts(); }
 void GameControl::SetMood(Mood mood) { mood_->SetMood(mood); }
 void GameControl::StartCurrentLevel() { loader_->StartCurrentLevel(); }
 void GameControl::ShowLevelTitle() { loader_->ShowLevelTitle(); }
+void GameControl::ShowGameEndPanel() { resultPanel_->ShowGameEndPanel(); }
 void GameControl::OnGoalReached() { levelEnd_->OnGoalReached(); }
 void GameControl::OnLevelFailed() { levelEnd_->OnLevelFailed(); }
 void GameControl::OnCanMissed() { levelEnd_->OnCanMissed(); }

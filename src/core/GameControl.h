@@ -118,6 +118,7 @@ public:
     void SetMood(Mood mood);
     void StartCurrentLevel();
     void ShowLevelTitle();
+    void ShowGameEndPanel();
     void OnGoalReached();
     void OnLevelFailed();
     void OnCanMissed();

@@ -43,11 +43,13 @@ void LevelEnd::OnLevelCompleted() {
         return;
     }
     eng::Ref<GameControl> owner = &gc_;
+    const uint64_t run = gc_.loader().loadSerial();
     eng::World::Current().assets().InstantiateAsync(
         "Effect/WinEffect", playerObject->transform().position(), eng::Quaternion{}, nullptr,
-        [this, owner](eng::GameObject* effect) {
-            if (!owner) return;
+        [this, owner, run](eng::GameObject* effect) {
             if (effect) eng::GameObject::Destroy(effect, 10);
+            // A scene load since then (a restart, the hub) cancelled this run's result.
+            if (!owner || gc_.loader().loadSerial() != run) return;
             gc_.Invoke("ShowGameResultCompleted", kWinResultDelay, [this] { ShowGameResultCompleted(); });
         });
 }
@@ -109,24 +111,21 @@ void LevelEnd::NoColaLeft() {
     if (auto* ui = Ui()) ui->ShowTips("携带可乐耗尽，无法继续！", -1, leave, leave);
 }
 
-void LevelEnd::OnResultNext() {
-    gc_.FastStartMood = GameSettings::Get().FastStart == 1;
+void LevelEnd::GoOnIfColaLeft(void (LevelEnd::*next)()) {
     if (!HasCarriedCola()) {
         NoColaLeft();
         return;
     }
     gc_.adRewards().ForceAdCheck();
-    NextLevel();
+    (this->*next)();
 }
 
-void LevelEnd::OnResultReplay() {
-    if (!HasCarriedCola()) {
-        NoColaLeft();
-        return;
-    }
-    gc_.adRewards().ForceAdCheck();
-    RestartLevel();
+void LevelEnd::OnResultNext() {
+    gc_.FastStartMood = GameSettings::Get().FastStart == 1;
+    GoOnIfColaLeft(&LevelEnd::NextLevel);
 }
+
+void LevelEnd::OnResultReplay() { GoOnIfColaLeft(&LevelEnd::RestartLevel); }
 
 void LevelEnd::NextLevel() {
     Log::Info("下一关");

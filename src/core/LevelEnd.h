@@ -37,6 +37,8 @@ public:
 
 private:
     void NoColaLeft();
+    // Without a carried cola: the message and the way back to the hub.
+    void GoOnIfColaLeft(void (LevelEnd::*next)());
 
     GameControl& gc_;
 };

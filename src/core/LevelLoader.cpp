@@ -80,8 +80,10 @@ eng::Routine LevelLoader::LoadSceneRoutine(std::string scene, std::function<void
     const uint64_t load = ++loadSerial_;
     std::shared_ptr<eng::AsyncOperation> op = eng::World::Current().scenes().LoadSceneAsync(scene);
     Block(true);
-    auto loaded = [op] { return op->isDone(); };  // made outside the co_await: see Routine.h
-    co_await eng::Wait::Until(loaded);
+    // Named, not a temporary of the co_await: GCC 12 destroys such temporaries
+    // twice when they own something (here the shared operation).
+    auto loaded = eng::Wait::Until([op] { return op->isDone(); });
+    co_await loaded;
     const bool superseded = op->superseded() || load != loadSerial_;
     if (op->succeeded() && !superseded) {
         if (onLoaded) onLoaded();

@@ -33,6 +33,9 @@ public:
     // Back in the hub: the hub screen, End, normal speed, the loading screen done.
     void OnLeaveLevel();
 
+    // Counts the scene loads started; a run's delayed steps check it is still theirs.
+    uint64_t loadSerial() const { return loadSerial_; }
+
     static std::string LevelSceneName(int level) { return "Map_" + std::to_string(level); }
 
 private:

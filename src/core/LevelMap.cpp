@@ -1,7 +1,7 @@
 #include "core/LevelMap.h"
 
 #include "core/GameControl.h"
-#include "core/UiChild.h"
+#include "ui/ChildParts.h"
 #include "data/GameData.h"
 #include "data/GameSettings.h"
 #include "data/SaveLoadManager.h"
@@ -96,23 +96,21 @@ void LevelMap::ResetPassedMarksForNewLap() {
     auto& levels = GameData::Get().Levels;
     auto lastIt = levels.find(LevelInfo::MaxLevelIndex);
     if (lastIt == levels.end()) return;
-    const LevelInfo& last = lastIt->second;
-    bool changed = false;
-    if (last.SimpleUnlocked == 1 && last.SimplePassed == 1) {
+    // Both rounds carry the clear count of the last level in normal mode.
+    const int round = lastIt->second.ClearCount + 1;
+    auto resetMode = [&](int LevelInfo::* unlocked, int LevelInfo::* passed, bool simple, const char* message) {
+        const LevelInfo& last = lastIt->second;
+        if (last.*unlocked != 1 || last.*passed != 1) return false;
         for (auto& [id, l] : levels)
-            if (id >= 1) l.SimplePassed = 0;
-        AnalyticsManager::Instance()->SendWeekEvent(last.ClearCount + 1, true);
-        Tips("简单模式通关证明已重置！");
-        changed = true;
-    }
-    if (last.Unlocked == 1 && last.Passed == 1) {
-        for (auto& [id, l] : levels)
-            if (id >= 1) l.Passed = 0;
-        AnalyticsManager::Instance()->SendWeekEvent(last.ClearCount + 1, false);
-        Tips("正常模式通关证明已重置！");
-        changed = true;
-    }
-    if (changed) SaveLevels();
+            if (id >= 1) l.*passed = 0;
+        AnalyticsManager::Instance()->SendWeekEvent(round, simple);
+        Tips(message);
+        return true;
+    };
+    const bool simpleReset =
+        resetMode(&LevelInfo::SimpleUnlocked, &LevelInfo::SimplePassed, true, "简单模式通关证明已重置！");
+    const bool normalReset = resetMode(&LevelInfo::Unlocked, &LevelInfo::Passed, false, "正常模式通关证明已重置！");
+    if (simpleReset || normalReset) SaveLevels();
 }
 
 void LevelMap::StartPracticeCourse() {
@@ -204,9 +202,9 @@ void LevelMap::RefreshMapPage() {
                             : TextColors::ColorText("最佳成绩：无", eng::Color{1, 1, 1, 1});
     }
     eng::GameObject* picture = ui->MapImage.gameObject();
-    UiChild::SetText(picture, "MapTopScore", best);
+    uichild::SetText(picture, "MapTopScore", best);
     const int passed = simple ? level->SimplePassed : level->Passed;
-    UiChild::SetActive(picture, "MapPass", passed == 1);
+    uichild::SetActive(picture, "MapPass", passed == 1);
 
     ui->CurMapIndex.SetText(std::to_string(page));
     ui->AllMapIndex.SetText(std::to_string(LevelInfo::MaxLevelIndex));
@@ -274,30 +272,27 @@ void LevelMap::OfferPassLevel() {
          [this] { PassLevelForCoins(); });
 }
 
-void LevelMap::UnlockLevelForCoins() {
+void LevelMap::BuyLevelMark(int price, int LevelInfo::* normalMark, int LevelInfo::* simpleMark, const char* done,
+                            void (AnalyticsManager::*event)(int)) {
     LevelInfo* level = ShownLevel();
     if (!level) return;
-    if (!gc_.ChangeCoins(-UnlockPrice)) {
+    if (!gc_.ChangeCoins(-price)) {
         Tips("金币不足！");
         return;
     }
-    (GameControl::IsSimpleMode() ? level->SimpleUnlocked : level->Unlocked) = 1;
+    level->*(GameControl::IsSimpleMode() ? simpleMark : normalMark) = 1;
     SaveLevels();
-    Tips("当前关卡已解锁！");
+    Tips(done);
     RefreshMapPage();
-    AnalyticsManager::Instance()->SendUnlockEvent(gc_.curMapPage);
+    (AnalyticsManager::Instance()->*event)(gc_.curMapPage);
+}
+
+void LevelMap::UnlockLevelForCoins() {
+    BuyLevelMark(UnlockPrice, &LevelInfo::Unlocked, &LevelInfo::SimpleUnlocked, "当前关卡已解锁！",
+                 &AnalyticsManager::SendUnlockEvent);
 }
 
 void LevelMap::PassLevelForCoins() {
-    LevelInfo* level = ShownLevel();
-    if (!level) return;
-    if (!gc_.ChangeCoins(-PassPrice)) {
-        Tips("金币不足！");
-        return;
-    }
-    (GameControl::IsSimpleMode() ? level->SimplePassed : level->Passed) = 1;
-    SaveLevels();
-    Tips("当前关卡已通关！");
-    RefreshMapPage();
-    AnalyticsManager::Instance()->SendPassEvent(gc_.curMapPage);
+    BuyLevelMark(PassPrice, &LevelInfo::Passed, &LevelInfo::SimplePassed, "当前关卡已通关！",
+                 &AnalyticsManager::SendPassEvent);
 }

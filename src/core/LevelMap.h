@@ -4,6 +4,7 @@
 // passing one early for coins, and the lap reset once the last level is passed.
 #include <string>
 
+class AnalyticsManager;
 class GameControl;
 struct LevelInfo;
 
@@ -50,6 +51,9 @@ private:
     void ShowFirstTips();
     void StartPracticeCourse();
     LevelInfo* ShownLevel() const;
+    // Pays the price and sets the mark of the shown level in the mode played.
+    void BuyLevelMark(int price, int LevelInfo::* normalMark, int LevelInfo::* simpleMark, const char* done,
+                      void (AnalyticsManager::*event)(int));
 
     GameControl& gc_;
 };

@@ -5,7 +5,7 @@
 #include "core/LevelMap.h"
 #include "core/PauseControl.h"
 #include "core/SceneExits.h"
-#include "core/UiChild.h"
+#include "ui/ChildParts.h"
 #include "data/GameData.h"
 #include "data/SaveLoadManager.h"
 #include "engine/core/Log.h"
@@ -79,8 +79,8 @@ void PanelBindings::BindSmallActions(UIManager& ui) {
         if (!u) return;
         u->OilSimpleRuleBtn.SetActive(true);
         u->OilComplexRuleBtn.SetActive(true);
-        UiChild::SetActive(u->OilRulePanel.gameObject(), "Rules/Complex", false);
-        UiChild::SetActive(u->OilRulePanel.gameObject(), "Rules/Simple", false);
+        uichild::SetActive(u->OilRulePanel.gameObject(), "Rules/Complex", false);
+        uichild::SetActive(u->OilRulePanel.gameObject(), "Rules/Simple", false);
         u->ShowPanel(u->OilRulePanel, true, {}, eng::Ease::OutBack, 0.4f);
     };
     ui.OnOilRuleCloseBtnClick = [] {

@@ -2,7 +2,7 @@
 
 #include "core/GameControl.h"
 #include "core/LevelEnd.h"
-#include "core/UiChild.h"
+#include "ui/ChildParts.h"
 #include "economy/AdRewards.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -25,8 +25,8 @@ void PauseControl::ShowPauseImages(bool paused) {
     UIManager* ui = Ui();
     if (!ui) return;
     eng::GameObject* button = ui->GamePauseBtn.gameObject();
-    UiChild::SetActive(button, "PauseImage", !paused);
-    UiChild::SetActive(button, "PlayImage", paused);
+    uichild::SetActive(button, "PauseImage", !paused);
+    uichild::SetActive(button, "PlayImage", paused);
     ui->PauseText.SetActive(paused);
 }
 

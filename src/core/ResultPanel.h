@@ -2,6 +2,7 @@
 // The result panel of a run: title, time, score and grade, the goal line, the
 // reward and coin lines, the next button, the advert offers, and the records.
 class GameControl;
+class UIManager;
 
 class ResultPanel {
 public:
@@ -10,8 +11,19 @@ public:
     // completed: the player reached the goal. Fully completed also needs the can
     // at the goal in normal mode.
     void ShowGameResult(bool completed);
+    // The story's end panel fades in over two seconds; its close button waits
+    // for the end of the rising credits.
+    void ShowGameEndPanel();
 
 private:
+    struct Run {
+        int level = 0;
+        bool simple = false, completed = false, isWin = false, fully = false;
+        int score = 0;
+        double coinBonus = 0;
+        int grade = 0;
+    };
+    void FillPanel(UIManager& ui, const Run& run);
     // The perfect-grade tasks: 25 always, 8 when every other normal level is perfect too.
     void CheckPerfectTasks(int level);
     GameControl& gc_;

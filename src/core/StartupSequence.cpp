@@ -4,7 +4,7 @@
 #include "core/PanelBindings.h"
 #include "core/PlayDays.h"
 #include "core/ScreenTexts.h"
-#include "core/UiChild.h"
+#include "ui/ChildParts.h"
 #include "data/AppVersion.h"
 #include "data/GameData.h"
 #include "data/GameSettings.h"
@@ -67,7 +67,7 @@ void StartupSequence::Run() {
 void StartupSequence::ShowAboutTexts() {
     UIManager* ui = Ui();
     if (!ui) return;
-    UiChild::SetText(ui->GameSettingPanel.gameObject(), "GameAbout/GameVersionText",
+    uichild::SetText(ui->GameSettingPanel.gameObject(), "GameAbout/GameVersionText",
                      std::string("游戏版本：") + kAppVersion);
     if (auto* version = UIManager::FindComponent<eng::Text>("VersionText")) version->set_text(kAppVersion);
 }

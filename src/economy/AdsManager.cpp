@@ -15,38 +15,23 @@ void GrantCurrent() {
 
 }  // namespace
 
-class AdsManager::RewardedVideoListener : public AdListener {
+// Receives the outcomes of one format of advert.
+class AdsManager::FormatListener : public AdListener {
 public:
-    explicit RewardedVideoListener(AdsManager& ads) : ads_(ads) {}
+    FormatListener(AdsManager& ads, AdFormat format) : ads_(ads), format_(format) {}
     void OnAdClosed(const std::string& placement, bool rewardEarned) override {
-        ads_.OnRewardedClosed(placement, rewardEarned);
+        if (format_ == AdFormat::RewardedVideo) ads_.OnRewardedClosed(placement, rewardEarned);
+        else ads_.OnInterstitialClosed(placement);
     }
     void OnAdClicked(const std::string&) override { ads_.OnAdClicked(); }
     void OnAdFailedToPlay(const std::string& placement, const std::string&) override {
-        ads_.OnAdFailed(AdFormat::RewardedVideo, placement);
+        ads_.OnAdFailed(format_, placement);
     }
-    void OnAdFailedToLoad(const std::string& placement, const std::string&) override {
-        ads_.LoadRewardedVideo(placement);
-    }
+    void OnAdFailedToLoad(const std::string& placement, const std::string&) override { ads_.Load(format_, placement); }
 
 private:
     AdsManager& ads_;
-};
-
-class AdsManager::InterstitialListener : public AdListener {
-public:
-    explicit InterstitialListener(AdsManager& ads) : ads_(ads) {}
-    void OnAdClosed(const std::string& placement, bool) override { ads_.OnInterstitialClosed(placement); }
-    void OnAdClicked(const std::string&) override { ads_.OnAdClicked(); }
-    void OnAdFailedToPlay(const std::string& placement, const std::string&) override {
-        ads_.OnAdFailed(AdFormat::Interstitial, placement);
-    }
-    void OnAdFailedToLoad(const std::string& placement, const std::string&) override {
-        ads_.LoadInterstitial(placement);
-    }
-
-private:
-    AdsManager& ads_;
+    AdFormat format_;
 };
 
 AdsManager::AdsManager() : provider_(std::make_unique<LocalAdProvider>()) {}
@@ -83,8 +68,7 @@ void AdsManager::LoadInterstitial(const std::string& placement) { Load(AdFormat:
 void AdsManager::Load(AdFormat format, const std::string& placement) {
     auto& listener = format == AdFormat::RewardedVideo ? rewardedListener_ : interstitialListener_;
     if (!listener) {
-        if (format == AdFormat::RewardedVideo) listener = std::make_unique<RewardedVideoListener>(*this);
-        else listener = std::make_unique<InterstitialListener>(*this);
+        listener = std::make_unique<FormatListener>(*this, format);
         provider_->SetListener(format, listener.get());
     }
     provider_->Load(format, placement);

@@ -53,8 +53,7 @@ public:
     void OnAdFailed(AdFormat format, const std::string& placement);
 
 private:
-    class RewardedVideoListener;
-    class InterstitialListener;
+    class FormatListener;
 
     void Load(AdFormat format, const std::string& placement);
     void ShowPlacement(AdFormat format, const std::string& placement);

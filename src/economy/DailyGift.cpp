@@ -1,6 +1,6 @@
 #include "economy/DailyGift.h"
 
-#include "core/UiChild.h"
+#include "ui/ChildParts.h"
 #include "data/GameSettings.h"
 #include "engine/platform/WallClock.h"
 #include "ui/UIManager.h"
@@ -21,5 +21,5 @@ void DailyGift::RefreshDailyGiftButton() {
     const bool left = s.EveryDayGift < kDailyLimit;
     ui->EveryDayGiftBtn.SetActive(left);
     if (!left) return;
-    UiChild::SetText(ui->EveryDayGiftBtn.gameObject(), "Canvas/Image/Text", std::to_string(kDailyLimit - s.EveryDayGift));
+    uichild::SetText(ui->EveryDayGiftBtn.gameObject(), "Canvas/Image/Text", std::to_string(kDailyLimit - s.EveryDayGift));
 }

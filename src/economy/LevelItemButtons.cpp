@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/UiChild.h"
+#include "ui/ChildParts.h"
 #include "data/GameData.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -21,20 +21,20 @@ void LevelItemButtons::RefreshCarriedItemButtons() {
         eng::GameObject* slot = &slotT->gameObject();
         const bool filled = i < static_cast<int>(carried.size());
         for (const char* part : {"Count", "ItemImage", "ItemImage/CdImage", "EndlessImage", "StopUseImage"})
-            UiChild::SetActive(slot, part, false);
+            uichild::SetActive(slot, part, false);
         if (!filled) continue;
         const ItemRecord& item = carried[i];
-        UiChild::SetActive(slot, "ItemImage", true);
-        UiChild::SetActive(slot, "ItemImage/CdImage", true);
-        ui->SetItemSprite(UiChild::Get<eng::Image>(slot, "ItemImage"), item.IconId);
-        ui->SetItemSprite(UiChild::Get<eng::Image>(slot, "ItemImage/CdImage"), item.IconId);
+        uichild::SetActive(slot, "ItemImage", true);
+        uichild::SetActive(slot, "ItemImage/CdImage", true);
+        ui->SetItemSprite(uichild::Part<eng::Image>(slot, "ItemImage"), item.IconId);
+        ui->SetItemSprite(uichild::Part<eng::Image>(slot, "ItemImage/CdImage"), item.IconId);
         if (item.Count >= 0) {
-            UiChild::SetActive(slot, "Count", true);
-            UiChild::SetText(slot, "Count", std::to_string(item.Count));
+            uichild::SetActive(slot, "Count", true);
+            uichild::SetText(slot, "Count", std::to_string(item.Count));
         } else {
-            UiChild::SetActive(slot, "EndlessImage", true);
+            uichild::SetActive(slot, "EndlessImage", true);
         }
-        UiChild::SetActive(slot, "StopUseImage", item.NoLevelUse != 0);
+        uichild::SetActive(slot, "StopUseImage", item.NoLevelUse != 0);
     }
 }
 

@@ -24,12 +24,10 @@ void LocalAdProvider::Init(std::function<void(bool)> done) {
 
 void LocalAdProvider::SetListener(AdFormat format, AdListener* listener) { listeners_[format] = listener; }
 
-void LocalAdProvider::Load(AdFormat format, const std::string& placement) {
-    if (!neverReady.count(placement)) loaded_.insert({format, placement});
-}
+void LocalAdProvider::Load(AdFormat format, const std::string& placement) { loaded_.insert({format, placement}); }
 
 bool LocalAdProvider::IsReady(AdFormat format, const std::string& placement) const {
-    return loaded_.count({format, placement}) > 0;
+    return !neverReady.count(placement) && loaded_.count({format, placement}) > 0;
 }
 
 void LocalAdProvider::Show(AdFormat format, const std::string& placement) {

@@ -20,7 +20,7 @@ public:
     static Outcome ParseOutcome(const char* text);
 
     Outcome outcome = DefaultOutcome();
-    // Placements that report themselves not ready however often they are loaded.
+    // Placements that report themselves not ready, loaded or not.
     std::set<std::string> neverReady;
     // Clicks the next shown advert reports before it ends.
     int clicksOnNextAd = 0;

@@ -35,6 +35,7 @@
 #include "play/OnTargetEnter.h"
 #include "play/Player.h"
 #include "play/PlayerCharacterController.h"
+#include "play/PlayerColorControl.h"
 #include "play/PlayerShow.h"
 #include "play/PoolDemos.h"
 #include "play/PoolObject.h"
@@ -73,6 +74,7 @@ void RegisterPlayComponents() {
     ComponentRegistry::Register<ScoreItem>("ScoreItem");
     ComponentRegistry::Register<CameraControl>("CameraControl");
     ComponentRegistry::Register<SmoothCameraOrbit>("SmoothCameraOrbit");
+    ComponentRegistry::Register<PlayerColorControl>("PlayerColorControl");
     ComponentRegistry::Register<FollowPlayer>("FollowPlayer");
     ComponentRegistry::Register<FootCollider>("FootCollider");
     ComponentRegistry::Register<PlayerShow>("PlayerShow");

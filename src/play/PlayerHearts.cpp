@@ -7,6 +7,7 @@
 #include "data/CharacterInfo.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/render/MeshRenderer.h"
 #include "play/HeartCount.h"
 #include "play/Player.h"
 #include "ui/UIManager.h"
@@ -49,7 +50,10 @@ void PlayerHearts::Change(Player& player, int n) {
 }
 
 eng::Routine PlayerHearts::GetHurtEffect(Player& player) {
-    std::vector<eng::Ref<eng::Component>> renderers;  // RENDER-PENDING
+    std::vector<eng::Ref<eng::MeshRenderer>> renderers;
+    if (eng::Transform* model = player.transform().Find("Player"))
+        for (eng::MeshRenderer* r : model->gameObject().GetComponentsInChildren<eng::MeshRenderer>(true))
+            renderers.push_back(r);
     float t = 0;
     for (;;) {
         t += eng::Time::deltaTime();

@@ -16,6 +16,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/physics/Rigidbody.h"
+#include "play/CanLook.h"
 #include "play/Effects.h"
 #include "play/GameSound.h"
 #include "play/Player.h"
@@ -67,8 +68,8 @@ eng::Routine PlayerLevelStart::LoadCanTexture(Player& player, std::string key) {
         if (self && data) self->canTexture = key;
         *done = true;
     });
-    auto finished = [done] { return *done; };  // made outside the co_await: see Routine.h
-    co_await eng::Wait::Until(finished);
+    auto finished = eng::Wait::Until([done] { return *done; });  // named: see Routine.h
+    co_await finished;
 }
 
 eng::Routine PlayerLevelStart::CloseLoadingScreen() {
@@ -139,10 +140,10 @@ eng::Routine PlayerLevelStart::SpawnDrinkCan(Player& player) {
             }
             self->drinkCan = prop;
             prop->transform().SetPositionAndRotation(self->transform().position(), self->transform().rotation());
-            // RENDER-PENDING CanLook::Apply(*prop, self->canTexture);
+            CanLook::Apply(*prop, self->canTexture);
         });
-    auto finished = [done] { return *done; };  // made outside the co_await: see Routine.h
-    co_await eng::Wait::Until(finished);
+    auto finished = eng::Wait::Until([done] { return *done; });  // named: see Routine.h
+    co_await finished;
 }
 
 eng::Routine PlayerLevelStart::SpawnLevelCan(Player& player) {
@@ -162,14 +163,14 @@ eng::Routine PlayerLevelStart::SpawnLevelCan(Player& player) {
             *done = true;
             if (!can) return;
             GameControl::curCanObject = can;
-            // RENDER-PENDING CanLook::Apply(*can, self ? self->canTexture : std::string{});
+            CanLook::Apply(*can, self ? self->canTexture : std::string{});
             const NormaLevelManager* level = NormaLevelManager::Instance();
             if (level && level->isLockX)
                 if (auto* body = can->GetComponent<eng::Rigidbody>())
                     body->set_constraints(body->constraints() | eng::RigidbodyConstraints::FreezePositionX);
         });
-    auto finished = [done] { return *done; };  // made outside the co_await: see Routine.h
-    co_await eng::Wait::Until(finished);
+    auto finished = eng::Wait::Until([done] { return *done; });  // named: see Routine.h
+    co_await finished;
 }
 
 void PlayerLevelStart::ShowLevelGuide(Player& player) {

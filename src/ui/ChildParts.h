@@ -3,7 +3,10 @@
 // "Scroll View/Viewport/Content"); a missing parent or child reads as none.
 #include <string_view>
 
+#include <string>
+
 #include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
 
 namespace uichild {
 
@@ -20,6 +23,10 @@ T* Part(eng::GameObject* parent, std::string_view path) {
 
 inline void SetActive(eng::GameObject* parent, std::string_view path, bool on) {
     if (eng::GameObject* child = Find(parent, path)) child->SetActive(on);
+}
+
+inline void SetText(eng::GameObject* parent, std::string_view path, std::string text) {
+    if (auto* t = Part<eng::Text>(parent, path)) t->set_text(std::move(text));
 }
 
 }  // namespace uichild

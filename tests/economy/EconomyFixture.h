@@ -1,20 +1,13 @@
 #pragma once
 // A new game in memory with its save manager, the services wired as the
 // controller wires them, and the save file on disk to read back.
-#include "data/ManagerFixture.h"
 #include "economy/Backpack.h"
 #include "economy/Coins.h"
 #include "economy/Growth.h"
-#include "machine/Tasks.h"
+#include "machine/MachineFixture.h"
 
-class EconomyFixture : public ManagerFixture {
+class EconomyFixture : public MachineTest {
 protected:
-    void SetUp() override {
-        ManagerFixture::SetUp();
-        manager->NewGame();
-        settings().TaskData = Achievements::BuildAchievementTable();
-        eng::Log::Clear();
-    }
     CharacterInfo& character() { return *data().CurrentCharacter(); }
     bool TaskDone(int id) {
         const AchievementInfo* t = Achievements::Find(settings().TaskData, id);
@@ -23,7 +16,6 @@ protected:
     // The save file as a restarted game would read it.
     eng::SaveFile FileOnDisk() const { return eng::SaveFile(SaveConfig::Get().SavePath(), SaveConfig::Get().Options()); }
 
-    Tasks tasks;
     Backpack backpack{tasks};
     Growth growth{backpack, tasks};
     Coins coins{growth, tasks};

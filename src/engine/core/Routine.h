@@ -11,12 +11,12 @@
 //       co_await OtherRoutine();           // runs a nested routine to its end
 //   }
 //
-// A condition that captures by value anything with a destructor (a shared_ptr,
-// a string) must be made before the co_await, not inside it: GCC 12 destroys
-// such captures of a lambda written in the co_await expression too early.
+// An awaiter that owns something (a Wait::Until whose lambda captures a
+// shared_ptr, say) must be a named local, not a temporary of the co_await:
+// GCC 12 destroys such temporaries twice.
 //
-//   auto loaded = [op] { return op->isDone(); };
-//   co_await Wait::Until(loaded);
+//   auto loaded = Wait::Until([op] { return op->isDone(); });
+//   co_await loaded;
 #include <coroutine>
 #include <cstdint>
 #include <functional>

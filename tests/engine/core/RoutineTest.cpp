@@ -103,12 +103,12 @@ TEST_F(RoutineTest, InactiveOwnerCannotStartARoutine) {
     EXPECT_TRUE(host->log.empty());
 }
 
-TEST_F(RoutineTest, ConditionMadeBeforeTheWaitKeepsWhatItCaptures) {
+TEST_F(RoutineTest, NamedAwaiterKeepsWhatItsConditionCaptures) {
     auto shared = std::make_shared<int>(0);
     std::weak_ptr<int> watch = shared;
     auto r = [](std::shared_ptr<int> value, Host* h) -> Routine {
-        auto ready = [value] { return *value == 1; };
-        co_await Wait::Until(ready);
+        auto ready = Wait::Until([value] { return *value == 1; });
+        co_await ready;
         h->log.push_back("seen " + std::to_string(value.use_count()));
     };
     host->StartRoutine(r(shared, host));
