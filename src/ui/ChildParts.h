@@ -1,9 +1,8 @@
 #pragma once
 // Reaching the named children of interface objects ("Rules/Simple",
 // "Scroll View/Viewport/Content"); a missing parent or child reads as none.
-#include <string_view>
-
 #include <string>
+#include <string_view>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"

@@ -1,0 +1,38 @@
+// Writes a fresh save in the data folder ($COLAKICK_DATA_DIR) for a player who
+// already carries colas, so window tests can walk from the hub into a level.
+//   seed_save [COLA_ID [COUNT]]
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "core/GameBoot.h"
+#include "data/GameData.h"
+#include "data/ItemId.h"
+#include "data/ItemList.h"
+#include "data/ItemRecord.h"
+#include "data/SaveLoadManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+
+int main(int argc, char** argv) {
+    int colaId = argc > 1 ? std::atoi(argv[1]) : 1001000;
+    int count = argc > 2 ? std::atoi(argv[2]) : 5;
+    ItemRecord cola = ItemRecord::CreateItem(colaId, count);
+    if (!ItemId::IsCola(colaId) || count < 1) {
+        std::fprintf(stderr, "seed_save: %d is not a cola id, or the count is below 1\n", colaId);
+        return 2;
+    }
+    eng::World world;
+    GameBoot::RegisterComponents();
+    auto* saves = eng::GameObject::Create("Boot")->AddComponent<SaveLoadManager>();
+    saves->NewGame();
+    ItemList::AddMerged(GameData::Get().SelfItems, cola, count);
+    // A carried cola raises the character's maximum energy, as carrying it in the game does.
+    if (CharacterInfo* c = GameData::Get().CurrentCharacter()) c->MaxEnergy += cola.Energy;
+    if (!saves->SaveSelfItems() || !saves->SavePlayerData()) {
+        std::fprintf(stderr, "seed_save: the save could not be written\n");
+        return 1;
+    }
+    std::printf("seed_save: new game carrying %d x %s\n", count, cola.Name.c_str());
+    return 0;
+}
