@@ -30,13 +30,14 @@ TEST_P(LevelRunTest, TheScriptedRunWins) {
         won = normal ? p.IsWin : goal->playerArrived;
     }
     EXPECT_TRUE(won) << "player at " << p.transform().position().x << ", " << p.transform().position().y << ", "
-                     << p.transform().position().z;
+                     << p.transform().position().z << "; can "
+                     << (GameControl::curCanObject ? GameControl::curCanObject->transform().position().z : -1.0f);
 }
 
 std::string Name(const testing::TestParamInfo<std::tuple<int, bool>>& info) {
     return "Map_" + std::to_string(std::get<0>(info.param)) + (std::get<1>(info.param) ? "_Normal" : "_Simple");
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, LevelRunTest, testing::Combine(testing::Range(0, 4), testing::Bool()), Name);
+INSTANTIATE_TEST_SUITE_P(Levels, LevelRunTest, testing::Combine(testing::Range(0, 15), testing::Bool()), Name);
 
 }  // namespace
