@@ -9,6 +9,7 @@
 #include "play/Circle.h"
 #include "play/ColorManager.h"
 #include "play/DieTrigger.h"
+#include "play/Dialogue.h"
 #include "play/Fishhook.h"
 #include "play/FollowPlayer.h"
 #include "play/FootCollider.h"
@@ -40,8 +41,11 @@
 #include "play/SceneObjectPoolManager.h"
 #include "play/SceneShadowControl.h"
 #include "play/ScoreItem.h"
+#include "play/ShowItem.h"
+#include "play/SimpleMove.h"
 #include "play/SmoothCameraOrbit.h"
 #include "play/SoundPlay.h"
+#include "play/SpawnInCircle.h"
 #include "play/SpikeTrap.h"
 #include "play/Spring.h"
 #include "play/WaterDieTrigger.h"
@@ -97,6 +101,10 @@ void RegisterPlayComponents() {
     ComponentRegistry::Register<PostEffectControl>("PostEffectControl");
     ComponentRegistry::Register<ColorManager>("ColorManager");
     ComponentRegistry::Register<SceneBGM>("SceneBGM");
+    ComponentRegistry::Register<Dialogue>("Dialogue");
+    ComponentRegistry::Register<ShowItem>("ShowItem");
+    ComponentRegistry::Register<SimpleMove>("SimpleMove");
+    ComponentRegistry::Register<SpawnInCircle>("SpawnInCircle");
     // The settings reach the shadows and the cameras through these.
     SettingsApplier::Hooks().RefreshShadows = &ShadowControl::RefreshAll;
     SettingsApplier::Hooks().RefreshPostEffects = &PostEffectControl::ResetEffectsAll;
