@@ -20,6 +20,8 @@
 #include "play/InstancePool.h"
 #include "play/JellyFish.h"
 #include "play/KickTrigger.h"
+#include "play/MainSceneBGMControl.h"
+#include "play/MainSceneBGMMonitor.h"
 #include "play/MissItemTrigger.h"
 #include "play/MovePlatform.h"
 #include "play/MovePlatformStop.h"
@@ -101,6 +103,8 @@ void RegisterPlayComponents() {
     ComponentRegistry::Register<PostEffectControl>("PostEffectControl");
     ComponentRegistry::Register<ColorManager>("ColorManager");
     ComponentRegistry::Register<SceneBGM>("SceneBGM");
+    ComponentRegistry::Register<MainSceneBGMControl>("MainSceneBGMControl");
+    ComponentRegistry::Register<MainSceneBGMMonitor>("MainSceneBGMMonitor");
     ComponentRegistry::Register<Dialogue>("Dialogue");
     ComponentRegistry::Register<ShowItem>("ShowItem");
     ComponentRegistry::Register<SimpleMove>("SimpleMove");
