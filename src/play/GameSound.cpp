@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Tweens.h"
+#include "ui/UIManager.h"
 
 namespace {
 // Every source field with its authored name, in the order the effects are stopped
@@ -40,6 +41,13 @@ constexpr std::array<NamedField, 19> kFields{{
 }};
 constexpr size_t kEffectCount = 17;
 }  // namespace
+
+void GameSound::Awake() {
+    SetInstance(this);
+    UIManager::ClickSound() = [] {
+        if (GameSound* s = Instance()) s->PlaySound(s->btnClickSound.get(), true, 1);
+    };
+}
 
 void GameSound::Load(const nlohmann::json& data, eng::LoadContext& ctx) {
     Component::Load(data, ctx);

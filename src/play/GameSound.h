@@ -40,7 +40,8 @@ public:
     // Base volume per clip name; an entry, once made, never changes.
     std::map<std::string, float> audioVolumeDic;
 
-    void Awake() override { SetInstance(this); }
+    // Also installs the panel manager's button click sound.
+    void Awake() override;
     // Authored: each source field names an object (path in the tree) carrying an AudioSource.
     void Load(const nlohmann::json& data, eng::LoadContext& ctx) override;
     void RemapRefs(const eng::RefRemap& m) override;

@@ -25,6 +25,7 @@ protected:
         can->transform().set_position(goal);
         Run(0.1f);
         GameControl::curPlayerObject->transform().set_position(goal);
+        player()->moveTargetList.clear();  // at the goal the route is done: it stands
         Run(0.1f);
     }
     int LevelField(int level, int index) {

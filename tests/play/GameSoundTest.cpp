@@ -10,6 +10,7 @@
 #include "play/GameSound.h"
 #include "play/PlayComponents.h"
 #include "play/SoundPlay.h"
+#include "ui/UIManager.h"
 
 using eng::AudioSource;
 using eng::GameObject;
@@ -173,5 +174,8 @@ TEST(GameSoundAssetTest, TheAuthoredManagerHasEverySourceWithItsClip) {
         EXPECT_FALSE((*s)->isPlaying());
     }
     EXPECT_FALSE(sound->curBGM);
+    UIManager::PlayClick();
+    EXPECT_TRUE(sound->btnClickSound->isPlaying()) << "buttons click through the manager";
+    UIManager::ClickSound() = nullptr;
     for (const auto& line : eng::Log::Lines()) EXPECT_NE(line.level, eng::LogLevel::Error) << line.text;
 }
