@@ -32,7 +32,7 @@ protected:
             eng::GameObject::Create("P", &path->transform())->transform().set_localPosition({0, 5, 5.0f * i});
         Pipe* pipe = go->AddComponent<Pipe>();
         if (bubble) pipe->waterBubble = &bubble->gameObject();
-        world.RunFrames(1);
+        world->RunFrames(1);
         return *pipe;
     }
 
@@ -76,7 +76,7 @@ TEST_F(CarrierTest, PipeWithoutBubbleThrowsBothOutOfTheExitAndTheCanFliesContinu
     EXPECT_TRUE(pipe.bodies.empty());
     EXPECT_NEAR(Vector3::Distance(player.transform().position(), {0, -0.5f, 19.5f}), 0, 1e-3f);
     EXPECT_EQ(RB(can).collisionDetectionMode(), eng::CollisionDetectionMode::ContinuousDynamic);
-    world.RunFrames(1);
+    world->RunFrames(1);
     EXPECT_NEAR(RB(can).velocity().z, 10, 0.5f);
     EXPECT_NEAR(RB(player).velocity().z, 10, 0.5f);
 }
@@ -98,7 +98,7 @@ TEST_F(CarrierTest, PipeWithAnEmptyPathRidesInAFifthOfASecondAndIgnoresOthers) {
 TEST_F(CarrierTest, PipeWithoutExitIsInert) {
     eng::GameObject* go = eng::GameObject::Create("BrokenPipe");
     Pipe* pipe = go->AddComponent<Pipe>();
-    world.RunFrames(1);
+    world->RunFrames(1);
     EXPECT_TRUE(eng::Log::Contains("Out is null"));
     eng::BoxCollider& player = Body("Player", {});
     pipe->OnTriggerEnter(player);
@@ -107,7 +107,7 @@ TEST_F(CarrierTest, PipeWithoutExitIsInert) {
 
 TEST_F(CarrierTest, BubbleHoldsALoneCanAndStartsOnlyWithThePlayerThenReleasesAtItsTarget) {
     Bubble& b = MakeBubble();
-    world.RunFrames(1);
+    world->RunFrames(1);
     EXPECT_FLOAT_EQ(b.travelTime, 1);
     eng::BoxCollider& can = Body("CokeCan", {0, 0, 29});
     b.OnTriggerEnter(can);
@@ -118,7 +118,7 @@ TEST_F(CarrierTest, BubbleHoldsALoneCanAndStartsOnlyWithThePlayerThenReleasesAtI
 
     eng::BoxCollider& pc = Body("Player", {0, 0, 28});
     Player* player = pc.gameObject().AddComponent<Player>();
-    world.RunFrames(1);
+    world->RunFrames(1);
     player->HasControl = true;
     b.OnTriggerEnter(pc);
     b.OnTriggerEnter(pc);  // already carried
@@ -139,7 +139,7 @@ TEST_F(CarrierTest, BubbleThatDoesNotMoveItselfNeverLetsGo) {
     Bubble& b = MakeBubble(false);
     bool moved = false;
     b.OnMove = [&] { moved = true; };
-    world.RunFrames(1);
+    world->RunFrames(1);
     eng::BoxCollider& pc = Body("Player", {0, 0, 28});
     b.OnTriggerEnter(pc);
     Run(3);
@@ -165,7 +165,6 @@ TEST_F(CarrierTest, PipeHandsItsRidersToItsBubble) {
 
 TEST_F(CarrierTest, HookLosesTheCanOnlyOnceItIsUp) {
     MakeController();
-    gc->gameStatue = GameState::Playing;
     eng::GameObject* hook = eng::GameObject::Create("Hook");
     eng::GameObject::Create("CanPosition", &hook->transform());
     hook->AddComponent<eng::BoxCollider>()->set_isTrigger(true);

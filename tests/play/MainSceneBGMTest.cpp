@@ -7,7 +7,8 @@
 
 class MainSceneBGMTest : public LevelFixture {
 protected:
-    MainSceneBGMTest() {
+    void SetUp() override {
+        LevelFixture::SetUp();
         sound = eng::GameObject::Create("Sound")->AddComponent<GameSound>();
         eng::GameObject* hub = eng::GameObject::Create("Hub");
         main = eng::GameObject::Create("Main", &hub->transform())->AddComponent<eng::AudioSource>();
@@ -19,7 +20,7 @@ protected:
         control->mainBGM = main;
         control->machineBGM = machine;
         control->mainModles = models;
-        world.RunFrames(1);
+        world->RunFrames(1);
         monitorObject = eng::GameObject::Create("MachinePanel");
         monitorObject->SetActive(false);
         monitorObject->AddComponent<MainSceneBGMMonitor>()->control = control;

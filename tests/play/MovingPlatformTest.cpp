@@ -42,8 +42,8 @@ TEST(PlatformMotionTest, SpeedMakesUpATenthPerFiftiethOfASecond) {
 class MovingPlatformTest : public LevelFixture {
 protected:
     void SetUp() override {
+        LevelFixture::SetUp();
         MakeController();
-        gc->gameStatue = GameState::Playing;
         eng::GameObject* p = eng::GameObject::Create("Player");
         p->set_tag("Player");
         p->AddComponent<eng::Rigidbody>()->set_isKinematic(true);
@@ -51,7 +51,7 @@ protected:
         player = p->AddComponent<Player>();
         GameControl::curPlayer = player;
         GameControl::curPlayerObject = p;
-        world.RunFrames(1);
+        world->RunFrames(1);
         player->origMoveSpeed = 4;
     }
 
@@ -105,7 +105,7 @@ TEST_F(MovingPlatformTest, WaitsAheadOfThePlayerAndSnapsOntoTheStopPoint) {
 
     MovePlayer({0, 0, 20});
     ASSERT_TRUE(RunUntil([&] { return !m.isMoving; }, 10));
-    world.RunFrames(2);
+    world->RunFrames(2);
     EXPECT_FLOAT_EQ(Z(m), 10);
     EXPECT_EQ(m.transform().Find("MoveGround")->gameObject().tag(), "MoveGround");
     Run(0.6f);
@@ -134,7 +134,7 @@ TEST_F(MovingPlatformTest, LiftRisesAtThreeRaisesItsEventAndTheEndZoneStopsForwa
     EXPECT_FLOAT_EQ(player->fishMoveSpeed, 0);
     MovePlayer({0, 10, 0});
     ASSERT_TRUE(RunUntil([&] { return ended; }, 10));
-    world.RunFrames(2);
+    world->RunFrames(2);
     EXPECT_FLOAT_EQ(lift.transform().position().y, 2);
 
     MovePlatform& m = MakePlatform<MovePlatform>({0, 0, 0});

@@ -75,10 +75,9 @@ TEST_F(ObstacleTest, JellyFishBouncesTheCanEvenWhileWobblingAndSpringsBounceBoth
 
 TEST_F(ObstacleTest, SpikesHurtOncePerSpikeObject) {
     MakeController();
-    gc->gameStatue = GameState::Playing;
     eng::BoxCollider& pc = Toucher("Player");
     Player* p = pc.gameObject().AddComponent<Player>();
-    world.RunFrames(1);
+    world->RunFrames(1);
     p->MaxHearts = 5;
     p->Hearts = 5;
     SpikeTrap* a = eng::GameObject::Create("SpikeA")->AddComponent<SpikeTrap>();
@@ -102,7 +101,7 @@ TEST_F(ObstacleTest, PushZonePushesThePlayerAndTheCanEachStepOnlyThem) {
     p.transform().set_position({10, 0, 0});
     other.transform().set_position({20, 0, 0});
     for (int i = 0; i < 5; ++i) {
-        world.RunFrames(1);
+        world->RunFrames(1);
         f->OnTriggerStay(can);
         f->OnTriggerStay(p);
         f->OnTriggerStay(other);

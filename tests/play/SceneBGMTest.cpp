@@ -35,24 +35,26 @@ TEST(MusicSelectionTest, FirstCarriedMusicItemDecides) {
 
 class SceneBGMTest : public LevelFixture {
 public:
-    SceneBGMTest() {
+    void SetUp() override {
+        LevelFixture::SetUp();
         UserMusic::Reset();
         UserMusic::Get().Folder = music.path();
         GameControl::curSceneName = "Map_3";
         sound = eng::GameObject::Create("Sound")->AddComponent<GameSound>();
         sound->BGMVolume = 0.5f;
     }
-    ~SceneBGMTest() override {
+    void TearDown() override {
         UserMusic::Reset();
         GameControl::curSceneName.clear();
+        LevelFixture::TearDown();
     }
 
-    eng::AudioClipCache& clips() { return world.GetSystem<eng::AudioSystem>()->clips(); }
+    eng::AudioClipCache& clips() { return world->GetSystem<eng::AudioSystem>()->clips(); }
 
     void Carry(int id) { GameData::Get().SelfItems.push_back(ItemRecord{.Id = id, .Count = 1}); }
 
     void Copy(const char* asset, const std::string& name) {
-        fs::copy_file(world.assets().root() / "audio" / asset, music / name);
+        fs::copy_file(world->assets().root() / "audio" / asset, music / name);
     }
     void Write(const std::string& name, const std::string& bytes) {
         std::ofstream(music / name, std::ios::binary) << bytes;
@@ -122,7 +124,7 @@ TEST_F(SceneBGMTest, TrackSourcesAndFallbacks) {
         EXPECT_EQ(source->clip()->format(), c.format);
         EXPECT_FLOAT_EQ(source->volume(), 0.5f * c.baseVolume);
         eng::GameObject::Destroy(&bgm.gameObject());
-        world.RunFrames(1);
+        world->RunFrames(1);
     }
 }
 
@@ -143,7 +145,7 @@ TEST_F(SceneBGMTest, ReleasesOnlyTheClipItLoadedItself) {
     Run(1);
     EXPECT_EQ(Playing(), "BGM_2");
     eng::GameObject::Destroy(&a.gameObject());
-    world.RunFrames(1);
+    world->RunFrames(1);
     EXPECT_FALSE(clips().Has("Music/BGM_2"));
     EXPECT_TRUE(clips().Has("Music/Level"));
 
@@ -152,7 +154,7 @@ TEST_F(SceneBGMTest, ReleasesOnlyTheClipItLoadedItself) {
     SceneBGM& b = MakeScene();
     Run(1);
     eng::GameObject::Destroy(&b.gameObject());
-    world.RunFrames(1);
+    world->RunFrames(1);
     EXPECT_TRUE(clips().Has("Music/BGM_2"));
 
     // A user file never goes through the cache.
@@ -163,7 +165,7 @@ TEST_F(SceneBGMTest, ReleasesOnlyTheClipItLoadedItself) {
     Run(1);
     EXPECT_EQ(Playing(), "1");
     eng::GameObject::Destroy(&c.gameObject());
-    world.RunFrames(1);
+    world->RunFrames(1);
     EXPECT_TRUE(clips().Has("Music/Level"));
     EXPECT_TRUE(clips().Has("Music/BGM_2"));
 }

@@ -56,7 +56,7 @@ TEST_F(ScenePropsTest, ShowItemTurnsAQuarterTurnASecondAndReturnsToItsStartPose)
     go->transform().set_position({1, 2, 3});
     ShowItem* item = go->AddComponent<ShowItem>();
     item->rotateSpeed = 2;
-    world.RunFrames(1);
+    world->RunFrames(1);
     const eng::Quaternion start = go->transform().rotation();
     Run(0.5f);
     const Vector3 f = go->transform().forward();
@@ -98,7 +98,7 @@ TEST_F(ScenePropsTest, SpawnInCircleMakesWholeCopiesOnTheDiskOnce) {
         s->Template = tpl;
         s->Amount = c.amount;
         s->DoIt = true;
-        world.RunFrames(2);
+        world->RunFrames(2);
         EXPECT_FALSE(s->DoIt);
         EXPECT_EQ(parent->transform().childCount() - before, c.copies) << c.amount;
     }
@@ -109,7 +109,7 @@ TEST_F(ScenePropsTest, SpawnInCircleMakesWholeCopiesOnTheDiskOnce) {
     }
     s->Template = nullptr;
     s->DoIt = true;
-    world.RunFrames(1);
+    world->RunFrames(1);
     EXPECT_FALSE(s->DoIt);
 }
 

@@ -67,10 +67,10 @@ TEST_F(ShadowAndEffectTest, SceneShadowFollowsThePlayerOnlyWhilePlaying) {
     s->AddComponent<SceneShadowControl>();
     p->transform().set_position({1, 2, 3});
     gc->gameStatue = GameState::End;
-    world.RunFrames(2);
+    world->RunFrames(2);
     EXPECT_EQ(s->transform().position(), eng::Vector3::Zero());
     gc->gameStatue = GameState::Playing;
-    world.RunFrames(2);
+    world->RunFrames(2);
     EXPECT_EQ(s->transform().position(), eng::Vector3(1, 2, 3));
 }
 
