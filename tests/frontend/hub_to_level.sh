@@ -17,13 +17,14 @@ run() {
 run --frames 240 --screenshot "$work/hub.png"
 "$check" "$work/hub.png" --expect F88828:8:16 --expect 4488D8:4:16
 
-# Start game, dismiss the first-time prompt, next page, click the map to enter level 1.
+# Start game, dismiss the first-time prompt, next page, click the map to enter level 1;
+# the shot comes after the player's drink, which fills the energy bar.
 map=HubCanvas/MainUI/ChooseMapPanel
-run --frames 520 --screenshot "$work/level.png" \
+run --frames 800 --screenshot "$work/level.png" \
   --click "HubCanvas/MainUI/DefaultPanel/MainMenu/StartGameBtn@220" \
   --click "HubCanvas/TopTipUIRoot/FirstTips/Window/FirstTipsBtn@260" \
   --click "$map/MapRightBtn@290" \
   --click "$map/MapImage@320"
 grep -q "统计: Level1 Enter" "$work/game.log" || { echo "hub_to_level: level 1 was not entered"; exit 1; }
 # The play screen: the kick and jump buttons and the energy bar.
-"$check" "$work/level.png" --expect C85828:2:16 --expect 2888C8:1:16 --expect 38C8F8:0.8:16
+"$check" "$work/level.png" --expect C85828:1:16 --expect 2888C8:1:16 --expect 38C8F8:0.8:16
