@@ -5,6 +5,7 @@
 #include "engine/core/Layers.h"
 #include "play/Bubble.h"
 #include "play/CameraControl.h"
+#include "play/CanFriend.h"
 #include "play/CanItem.h"
 #include "play/Circle.h"
 #include "play/ColorManager.h"
@@ -32,6 +33,7 @@
 #include "play/Player.h"
 #include "play/PlayerCharacterController.h"
 #include "play/PlayerColorControl.h"
+#include "play/PlayerMovement.h"
 #include "play/PlayerShadowControl.h"
 #include "play/PlayerShow.h"
 #include "play/PoolDemos.h"
@@ -109,6 +111,9 @@ void RegisterPlayComponents() {
     ComponentRegistry::Register<ShowItem>("ShowItem");
     ComponentRegistry::Register<SimpleMove>("SimpleMove");
     ComponentRegistry::Register<SpawnInCircle>("SpawnInCircle");
+    ComponentRegistry::Register<CanFriend>("CanFriend");
+    ComponentRegistry::Register<CanFriendShow>("CanFriendShow");
+    ComponentRegistry::Register<Complete::PlayerMovement>("PlayerMovement");
     // The settings reach the shadows and the cameras through these.
     SettingsApplier::Hooks().RefreshShadows = &ShadowControl::RefreshAll;
     SettingsApplier::Hooks().RefreshPostEffects = &PostEffectControl::ResetEffectsAll;
