@@ -5,16 +5,17 @@
 #include <string_view>
 #include <vector>
 
+#include "data/TextColors.h"
 #include "engine/core/Component.h"
 #include "engine/core/SceneSingleton.h"
 #include "engine/math/Vector.h"
 
 class ColorManager : public eng::Component, public eng::SceneSingleton<ColorManager> {
 public:
-    eng::Color RedColor{1.0f, 0.25f, 0.25f, 1.0f};
-    eng::Color YellowColor{1.0f, 0.8f, 0.0f, 1.0f};
-    eng::Color CyanColor{0.0f, 0.85f, 1.0f, 1.0f};
-    eng::Color GreenColor{0.2f, 0.8f, 0.2f, 1.0f};
+    eng::Color RedColor = TextColors{}.Red;
+    eng::Color YellowColor = TextColors{}.Yellow;
+    eng::Color CyanColor = TextColors{}.Cyan;
+    eng::Color GreenColor = TextColors{}.Green;
     std::vector<eng::Color> BG_Color;
 
     void Awake() override;
