@@ -15,8 +15,8 @@
 #include "engine/core/World.h"
 #include "engine/physics/Rigidbody.h"
 #include "play/CameraControl.h"
+#include "play/CarriedItemEffects.h"
 #include "play/Effects.h"
-#include "play/EggHatching.h"
 #include "play/GameSound.h"
 #include "play/KickTrigger.h"
 #include "play/PlayerCharacterController.h"
@@ -115,7 +115,7 @@ void Player::Awake() {
 }
 
 void Player::RegisterAnimationEvents() {
-    eng::MessageTable::Add(this, "FootStepEvent", [this] { EggHatching::FootStep(*this); });
+    eng::MessageTable::Add(this, "FootStepEvent", [this] { CarriedItemEffects::FootStep(*this); });
     eng::MessageTable::Add(this, "AddEnergyFromCoke", [this] { PlayerLevelStart::AddEnergyFromCoke(*this); });
     // The end of the kick animation switches the zone off and lets the next kick in.
     eng::MessageTable::Add(this, "KickEnd", [this] {
@@ -143,7 +143,7 @@ void Player::Start() {
     CanMove = true;
     SetKickTrigger(0);
 
-    EggHatching::ApplyCarriedItemEffects(*this);
+    CarriedItemEffects::ApplyCarriedItemEffects(*this);
     RefreshHearts();
 }
 

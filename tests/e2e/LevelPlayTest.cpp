@@ -17,6 +17,7 @@ protected:
         CarryCola();
         GameSettings::Get().FirstGuide.FirstTipsShown = 1;
         GameSettings::Get().FirstGuide.BabySceneDone = 1;
+        GameSettings::Get().LevelGuide.assign(16, 1);  // no guide panel waits to be closed
         ASSERT_EQ(GameSettings::Get().LevelDifficulty, 1) << "normal mode: the can must reach the goal";
         EnterLevelFromMap(1);
     }

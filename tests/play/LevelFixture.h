@@ -49,7 +49,14 @@ protected:
         gc->curMapPage = level;
         gc->currentLevelId = level;
         gc->gameStatue = GameState::Playing;
+        SeenEveryLevelGuide();
         return *gc;
+    }
+
+    // The level starts show no guide panel that would wait for the player to close it.
+    static void SeenEveryLevelGuide() {
+        GameSettings::Get().LevelGuide.assign(16, 1);
+        GameSettings::Get().SimpleLevelGuide.assign(16, 1);
     }
 
     void LoadLevel(const std::string& scene) { ASSERT_TRUE(world->scenes().LoadScene(scene)) << scene; }

@@ -3,7 +3,7 @@
 // hearts of the sword, and pet eggs that hatch from the player's footsteps.
 class Player;
 
-class EggHatching {
+class CarriedItemEffects {
 public:
     static constexpr int kRainbow = 2000126;
     static constexpr int kSword = 2000208;

@@ -1,4 +1,4 @@
-#include "play/EggHatching.h"
+#include "play/CarriedItemEffects.h"
 
 #include <algorithm>
 #include <string>
@@ -16,7 +16,7 @@
 #include "play/Player.h"
 #include "ui/UIManager.h"
 
-void EggHatching::ApplyCarriedItemEffects(Player& player) {
+void CarriedItemEffects::ApplyCarriedItemEffects(Player& player) {
     GameData& data = GameData::Get();
     for (const ItemRecord& item : std::vector<ItemRecord>(data.SelfItems)) {
         if (item.Id == kRainbow) {
@@ -36,7 +36,7 @@ void EggHatching::ApplyCarriedItemEffects(Player& player) {
     }
 }
 
-void EggHatching::FootStep(Player& player) {
+void CarriedItemEffects::FootStep(Player& player) {
     const int id = player.hatchingEggId;
     if (id == 0) return;
     auto& steps = GameData::Get().HatchSteps;
@@ -56,7 +56,7 @@ void EggHatching::FootStep(Player& player) {
     if (GameControl* gc = GameControl::Instance()) gc->itemButtons().RefreshCarriedItemButtons();
 }
 
-void EggHatching::HatchEgg(int id) {
+void CarriedItemEffects::HatchEgg(int id) {
     GameData& data = GameData::Get();
     GameControl* gc = GameControl::Instance();
     auto it = std::find_if(data.SelfItems.begin(), data.SelfItems.end(), [id](const ItemRecord& r) { return r.Id == id; });
