@@ -147,6 +147,8 @@ TEST_F(ObstacleTest, RingBreaksWithAndWithoutAScoreItem) {
         EXPECT_FALSE(whole->activeSelf());
         EXPECT_TRUE(broken->activeSelf());
         EXPECT_TRUE(ring->activeSelf());
-        if (score) EXPECT_FALSE(score->activeSelf());
+        if (score) {
+            EXPECT_FALSE(score->activeSelf());
+        }
     }
 }

@@ -13,6 +13,15 @@
 
 namespace fs = std::filesystem;
 
+namespace {
+ItemRecord Item(int id) {
+    ItemRecord r;
+    r.Id = id;
+    r.Count = 1;
+    return r;
+}
+}  // namespace
+
 TEST(MusicSelectionTest, FirstCarriedMusicItemDecides) {
     struct Case {
         std::vector<int> ids;
@@ -26,7 +35,7 @@ TEST(MusicSelectionTest, FirstCarriedMusicItemDecides) {
     };
     for (const Case& c : cases) {
         std::vector<ItemRecord> items;
-        for (int id : c.ids) items.push_back(ItemRecord{.Id = id, .Count = 1});
+        for (int id : c.ids) items.push_back(Item(id));
         EXPECT_EQ(MusicSelection::TrackFor(items), c.track) << c.ids.size();
     }
     EXPECT_TRUE(MusicSelection::TakesReplacement("Map_12"));
@@ -51,7 +60,7 @@ public:
 
     eng::AudioClipCache& clips() { return world->GetSystem<eng::AudioSystem>()->clips(); }
 
-    void Carry(int id) { GameData::Get().SelfItems.push_back(ItemRecord{.Id = id, .Count = 1}); }
+    void Carry(int id) { GameData::Get().SelfItems.push_back(Item(id)); }
 
     void Copy(const char* asset, const std::string& name) {
         fs::copy_file(world->assets().root() / "audio" / asset, music / name);
