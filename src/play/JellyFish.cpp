@@ -15,8 +15,7 @@ void JellyFish::OnCollisionEnter(const eng::Collision& collision) {
 }
 
 void JellyFish::OnTriggerEnter(eng::Collider& other) {
-    eng::Rigidbody* body = ObstacleRules::TaggedBody(other, "CokeCan");
     if (!other.gameObject().CompareTag("CokeCan")) return;
-    if (body) body->set_velocity(ObstacleRules::Bounce(body->velocity()));
+    if (eng::Rigidbody* body = other.attachedRigidbody()) body->set_velocity(ObstacleRules::Bounce(body->velocity()));
     Wobble();
 }
