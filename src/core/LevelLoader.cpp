@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "machine/CharacterMood.h"
 #include "play/Player.h"
+#include "play/PostEffectControl.h"
 #include "ui/UIManager.h"
 
 using eng::Log;
@@ -105,6 +106,7 @@ void LevelLoader::OnLevelSceneLoaded() {
         ui->ResetGamingUI();
     }
     gc_.gameStatue = GameState::Playing;
+    PostEffectControl::ApplyMoodAll();
     if (lastLevel) {
         if (auto* ui = Ui()) ui->HideGamingUI();
     } else {
