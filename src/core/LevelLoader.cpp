@@ -14,6 +14,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
 #include "machine/CharacterMood.h"
+#include "play/GameSound.h"
 #include "play/Player.h"
 #include "play/PostEffectControl.h"
 #include "ui/UIManager.h"
@@ -53,6 +54,12 @@ void LevelLoader::StartCurrentLevel() {
 void LevelLoader::LoadLevelScene(int level) {
     ClearFloatTexts();
     Block(true);
+    // The run before falls silent: its effects stop, and its music stops and is forgotten.
+    if (GameSound* sound = GameSound::Instance()) {
+        sound->StopAllEffects();
+        sound->StopBGM();
+        sound->curBGM = nullptr;
+    }
     if (auto* ui = Ui()) ui->SetLoading(true);
     gc_.currentLevelId = level;
     // A result of the previous run must not appear in the new one.

@@ -1,4 +1,6 @@
 // Level loading, the end of a run and the result panel, below the buttons.
+#include "engine/audio/AudioSource.h"
+#include "play/GameSound.h"
 #include "support/GameFixture.h"
 
 #include "core/LevelEnd.h"
@@ -260,3 +262,21 @@ TEST_F(LevelFlowTest, TheStoryEndPanelFadesInAndItsCloseButtonLeavesForTheHub) {
 }
 
 }  // namespace
+
+TEST_F(LevelFlowTest, LoadingALevelStopsTheMusicThatPlays) {
+    GameSound* sound = GameSound::Instance();
+    ASSERT_NE(sound, nullptr);
+    eng::GameObject* holder = eng::GameObject::Create("KeptMusic");
+    eng::GameObject::DontDestroyOnLoad(holder);  // so it can be asked after the scene change
+    eng::Ref<eng::AudioSource> music = holder->AddComponent<eng::AudioSource>();
+    ASSERT_TRUE(sound->failureSound && sound->failureSound->clip());
+    music->set_clip(sound->failureSound->clip());  // any clip serves
+    music->set_loop(true);
+    sound->curBGM = music;
+    music->Play();
+    ASSERT_TRUE(music->isPlaying());
+    StartLevel(1);
+    ASSERT_TRUE(music);
+    EXPECT_FALSE(music->isPlaying());
+    EXPECT_FALSE(sound->curBGM == music);
+}
