@@ -57,13 +57,15 @@ eng::Routine MainSceneBGMControl::SetMachineBGMStart() {
     Switch(machineBGM);
     if (mainModles) mainModles->SetActive(false);
     co_await eng::Wait::Seconds(kSwitchDelay);
-    co_await eng::Wait::While([] { return LoadingShown(); });
+    auto loading = eng::Wait::While([] { return LoadingShown(); });  // named: see Routine.h
+    co_await loading;
     PlayCurrent();
 }
 
 eng::Routine MainSceneBGMControl::SetMainBGMStart() {
     Switch(mainBGM);
-    co_await eng::Wait::While([] { return LoadingShown(); });
+    auto loading = eng::Wait::While([] { return LoadingShown(); });  // named: see Routine.h
+    co_await loading;
     if (mainModles && !mainModles->activeSelf()) {
         mainModles->SetActive(true);
         ReplayHubAnimations();

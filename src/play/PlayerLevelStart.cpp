@@ -76,10 +76,11 @@ eng::Routine PlayerLevelStart::CloseLoadingScreen() {
     UIManager* ui = UIManager::Instance();
     if (!ui) co_return;
     ui->SetLoading(false);
-    co_await eng::Wait::Until([] {
+    auto loaded = eng::Wait::Until([] {  // named: see Routine.h
         UIManager* u = UIManager::Instance();
         return !u || !u->IsLoading();
     });
+    co_await loaded;
 }
 
 eng::Routine PlayerLevelStart::LevelStartDrink(Player& player) {
@@ -199,7 +200,8 @@ void PlayerLevelStart::ShowLevelGuide(Player& player) {
 
 eng::Routine PlayerLevelStart::WatchLevelGuide(eng::Ref<eng::GameObject> guide, int level, bool simple) {
     // The guide closes by destroying itself; then it counts as shown in this mode.
-    co_await eng::Wait::Until([guide] { return !guide; });
+    auto closed = eng::Wait::Until([guide] { return !guide; });  // named: see Routine.h
+    co_await closed;
     std::vector<int>& shown = simple ? GameSettings::Get().SimpleLevelGuide : GameSettings::Get().LevelGuide;
     if (level >= 0) {
         if (static_cast<int>(shown.size()) <= level) shown.resize(static_cast<size_t>(level) + 1, 0);

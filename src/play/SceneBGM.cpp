@@ -85,11 +85,13 @@ eng::Routine SceneBGM::LoadUserTrack(std::string file) {
 }
 
 eng::Routine SceneBGM::PlayWhenReady() {
-    co_await eng::Wait::While([] { return LoadingShown(); });
+    auto loading = eng::Wait::While([] { return LoadingShown(); });  // named: see Routine.h
+    co_await loading;
     co_await eng::Wait::Seconds(delayPlayTime);
     if (replacementRequested) {
         eng::Ref<SceneBGM> self(this);
-        co_await eng::Wait::Until([self] { return !self || self->replacementReady; });
+        auto replaced = eng::Wait::Until([self] { return !self || self->replacementReady; });
+        co_await replaced;
         if (!musicSource) co_return;
         musicSource->set_clip(replacementClip);
         musicSource->set_volume(1);

@@ -34,7 +34,8 @@ void TipsBoxes::ShowWhenReady(bool animated, std::string text, float seconds,
 
 eng::Routine TipsBoxes::WaitReady(bool animated, std::string text, float, TipsBox::Action confirm,
                                   TipsBox::Action close) {
-    co_await eng::Wait::Until([this] { return IsReady(); });
+    auto ready = eng::Wait::Until([this] { return IsReady(); });  // named: see Routine.h
+    co_await ready;
     TipsBox::Request request;
     request.text = std::move(text);
     request.confirm = std::move(confirm);

@@ -46,10 +46,11 @@ void TopTips::RequestObject() {
 eng::Routine TopTips::ShowTopTipsWaitInit() {
     RequestObject();
     while (!pending_.empty()) {
-        co_await eng::Wait::Until([this] {
+        auto ready = eng::Wait::Until([this] {  // named: see Routine.h
             if (!state_->object) RequestObject();
             return state_->object && !state_->showing;
         });
+        co_await ready;
         ShowNext();
     }
 }
