@@ -1,6 +1,7 @@
 #include "core/LevelEnd.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "core/GameControl.h"
 #include "core/LevelLoader.h"
@@ -16,6 +17,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "play/GameSound.h"
 #include "play/Player.h"
 #include "ui/UIManager.h"
 
@@ -30,26 +32,42 @@ void LevelEnd::OnGoalReached() {
     Log::Info("游戏结束");
     gc_.levelEndTime = eng::Time::time();
     gc_.gameStatue = GameState::End;
-    // The level music fades out first once there is music; with none playing the
-    // completion follows at once.
-    OnLevelCompleted();
+    FadeMusicThen(kWinFadeTime, [this] { OnLevelCompleted(); });
+}
+
+std::function<bool()> LevelEnd::SameRun() const {
+    eng::Ref<GameControl> owner = &gc_;
+    const uint64_t run = gc_.loader().loadSerial();
+    // A scene load since then (a restart, the hub) cancelled this run's ending.
+    return [owner, run] { return owner && owner->loader().loadSerial() == run; };
+}
+
+void LevelEnd::FadeMusicThen(float seconds, std::function<void()> then) {
+    auto guarded = [same = SameRun(), then = std::move(then)] {
+        if (same()) then();
+    };
+    GameSound* sound = GameSound::Instance();
+    if (!sound) {
+        guarded();
+        return;
+    }
+    // Without music the fade completes at once.
+    sound->FadeVolume(sound->curBGM.get(), 0, seconds, std::move(guarded));
 }
 
 void LevelEnd::OnLevelCompleted() {
+    if (GameSound* sound = GameSound::Instance()) sound->PlaySound(sound->winSound.get(), true, 1);
     Player* player = GameControl::curPlayer.get();
     eng::GameObject* playerObject = GameControl::curPlayerObject.get();
     if (!player || !player->IsWin || !playerObject) {
         gc_.Invoke("ShowGameResultCompleted", kPlainResultDelay, [this] { ShowGameResultCompleted(); });
         return;
     }
-    eng::Ref<GameControl> owner = &gc_;
-    const uint64_t run = gc_.loader().loadSerial();
     eng::World::Current().assets().InstantiateAsync(
         "Effect/WinEffect", playerObject->transform().position(), eng::Quaternion{}, nullptr,
-        [this, owner, run](eng::GameObject* effect) {
+        [this, same = SameRun()](eng::GameObject* effect) {
             if (effect) eng::GameObject::Destroy(effect, 10);
-            // A scene load since then (a restart, the hub) cancelled this run's result.
-            if (!owner || gc_.loader().loadSerial() != run) return;
+            if (!same()) return;
             gc_.Invoke("ShowGameResultCompleted", kWinResultDelay, [this] { ShowGameResultCompleted(); });
         });
 }
@@ -59,6 +77,9 @@ void LevelEnd::OnLevelFailed() {
     Log::Info("游戏失败");
     gc_.levelEndTime = eng::Time::time();
     gc_.gameStatue = GameState::End;
+    FadeMusicThen(kFailFadeTime, [] {
+        if (GameSound* sound = GameSound::Instance()) sound->PlaySound(sound->failureSound.get(), true, 1);
+    });
     gc_.Invoke("ShowGameResultFailed", kFailResultDelay, [this] { ShowGameResultFailed(); });
 }
 
@@ -90,6 +111,7 @@ void LevelEnd::OnCanMissed() {
     if (gc_.canMissedWarned) return;
     gc_.canMissedWarned = true;
     Log::Info("错失爱罐");
+    if (GameSound* sound = GameSound::Instance()) sound->PlaySound(sound->warningSound.get(), true, 1);
     if (auto* ui = Ui()) ui->ShowMissCanText();
 }
 

@@ -2,6 +2,8 @@
 // The end of a level: the goal, the failure, the warnings and offers that come
 // before a failure, the two timed result entries, and the result panel's replay
 // and next buttons with the way to the next level.
+#include <functional>
+
 class GameControl;
 
 class LevelEnd {
@@ -34,8 +36,15 @@ public:
     static constexpr float kWinResultDelay = 5.0f;
     static constexpr float kPlainResultDelay = 4.0f;
     static constexpr float kFailResultDelay = 3.0f;
+    // The music fades out before the win completes, or before the failure sound.
+    static constexpr float kWinFadeTime = 1.5f;
+    static constexpr float kFailFadeTime = 1.0f;
 
 private:
+    // True while no scene load has begun since it was made.
+    std::function<bool()> SameRun() const;
+    // Fades the music to silence, then runs then unless a scene load came first.
+    void FadeMusicThen(float seconds, std::function<void()> then);
     void NoColaLeft();
     // Without a carried cola: the message and the way back to the hub.
     void GoOnIfColaLeft(void (LevelEnd::*next)());

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Text.h"
+#include "play/GameSound.h"
 #include "play/Player.h"
 #include "ui/UIManager.h"
 
@@ -37,11 +38,15 @@ void PauseControl::SetPaused(bool paused) {
         eng::Time::set_timeScale(0);
         ShowPauseImages(true);
         SetTouchControls(false);
+        if (GameSound* sound = GameSound::Instance(); sound && sound->curBGM) sound->PauseSound(sound->curBGM.get());
         return;
     }
     eng::Time::set_timeScale(gc_.timeScale);
     ShowPauseImages(false);
     SetTouchControls(true);
+    GameSound* sound = GameSound::Instance();
+    const UIManager* ui = Ui();
+    if (sound && sound->curBGM && !(ui && ui->IsLoading())) sound->PlaySound(sound->curBGM.get(), false, 1);
     Player* player = GameControl::curPlayer.get();
     if (gc_.gameStatue == GameState::Playing && player && player->IsLevelRunning) {
         if (player->Hearts > 0 && player->Energy > 0) {

@@ -31,7 +31,7 @@ protected:
     }
     // The result panel is there and its opening tween has let go of the blocker.
     bool ResultShown() {
-        return RunUntil([] { return Active("GameResultPanel") && !UIManager::IsTouchBlocked(); }, 7);
+        return RunUntil([] { return Active("GameResultPanel") && !UIManager::IsTouchBlocked(); }, 9);
     }
     LevelInfo& Level(int id) { return GameData::Get().Levels.at(id); }
 };
@@ -128,6 +128,7 @@ TEST_F(LevelFlowTest, ThePlayerAloneAtTheGoalInNormalModeDoesNotComplete) {
     player()->Score = 80;
     WinTrigger* goal = WinTrigger::Instance();
     ASSERT_NE(goal, nullptr);
+    player()->HasControl = false;  // reported far from the goal: no more score on the way there
     goal->OnObjectEntered(*GameControl::curPlayerObject.get(), nullptr);
     ASSERT_TRUE(ResultShown());
     Run(0.5f);
@@ -279,4 +280,41 @@ TEST_F(LevelFlowTest, LoadingALevelStopsTheMusicThatPlays) {
     ASSERT_TRUE(music);
     EXPECT_FALSE(music->isPlaying());
     EXPECT_FALSE(sound->curBGM == music);
+}
+
+TEST_F(LevelFlowTest, TheMusicPausesWithTheGameAndFadesBeforeAFailure) {
+    StartLevel(1);
+    GameSound* sound = GameSound::Instance();
+    ASSERT_TRUE(RunUntil([sound] { return sound->curBGM && sound->curBGM->isPlaying(); }, 3));
+    eng::Ref<eng::AudioSource> music = sound->curBGM;
+    gc().SetPaused(true);
+    EXPECT_TRUE(music->isPaused());
+    gc().SetPaused(false);
+    EXPECT_TRUE(music->isPlaying());
+
+    gc().OnCanMissed();
+    EXPECT_TRUE(sound->warningSound->isPlaying());
+    gc().OnLevelFailed();
+    Run(0.5f);
+    EXPECT_TRUE(music->isPlaying());
+    EXPECT_FALSE(sound->failureSound->isPlaying());
+    Run(0.6f);
+    EXPECT_FALSE(music->isPlaying());
+    EXPECT_TRUE(sound->failureSound->isPlaying());
+}
+
+TEST_F(LevelFlowTest, ACanArrivingWhileTheMusicFadesStillWins) {
+    StartLevel(1);
+    GameSound* sound = GameSound::Instance();
+    ASSERT_TRUE(RunUntil([sound] { return sound->curBGM && sound->curBGM->isPlaying(); }, 3));
+    gc().levelTotalScore = 100;
+    player()->Score = 100;
+    gc().OnGoalReached();
+    Run(1);
+    EXPECT_FALSE(sound->winSound->isPlaying());
+    player()->IsWin = true;  // the can, just behind the player
+    Run(0.6f);
+    EXPECT_TRUE(sound->winSound->isPlaying());
+    ASSERT_TRUE(ResultShown());
+    EXPECT_EQ(uichild::Part<eng::Text>(ui().GameResultPanel.gameObject(), "TitleImage/ResultTitle")->text(), "完成");
 }

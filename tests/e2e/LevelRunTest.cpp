@@ -62,7 +62,7 @@ TEST_F(LevelRunTest, NewGameToTheGoalOfLevelOneAndOnToLevelTwo) {
     EXPECT_TRUE(player()->IsWin);
     EXPECT_EQ(gc().gameStatue, GameState::End);
     EXPECT_FALSE(Active("GameResultPanel"));
-    ASSERT_TRUE(RunUntil([] { return Active("GameResultPanel"); }, 6));
+    ASSERT_TRUE(RunUntil([] { return Active("GameResultPanel"); }, 8));
     Run(0.5f);
 
     EXPECT_EQ(TextOf(ui().ScoreResult), "100");
@@ -90,7 +90,7 @@ TEST_F(LevelRunTest, NewGameToTheGoalOfLevelOneAndOnToLevelTwo) {
     EXPECT_NE(LevelField(3, 2), 1);  // level 3 still locked
 
     PlayToTheGoal(60, 100);
-    ASSERT_TRUE(RunUntil([] { return Active("GameResultPanel"); }, 6));
+    ASSERT_TRUE(RunUntil([] { return Active("GameResultPanel"); }, 8));
     // Level 2 is below level 5, so any finished run opens level 3.
     EXPECT_EQ(LevelField(3, 2), 1);
     EXPECT_EQ(TextOf(ui().CoinResult), "+240");
