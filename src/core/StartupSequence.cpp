@@ -22,6 +22,7 @@
 #include "machine/MachineMaterials.h"
 #include "net/AppConfig.h"
 #include "net/NetworkCheck.h"
+#include "play/PlayerColorControl.h"
 #include "ui/UIManager.h"
 
 using eng::Log;
@@ -60,10 +61,20 @@ void StartupSequence::Run() {
     gc_.dailyGift().RefreshDailyGiftButton();
     gc_.machine().ReturnMachineMaterials();
     gc_.growth().UpdateHearts();
+    ApplyPlayerColor();
     gc_.mood().CheckMoodDecay();
     SaveLoadManager::Instance()->SaveLastMoodTime();
     gc_.bindings().BindAll();
     completed_ = true;
+}
+
+void StartupSequence::ApplyPlayerColor() {
+    PlayerColorControl::ApplyColor();
+    // The controller lives for the whole game, so the picker hears it once.
+    if (UIManager* ui = Ui())
+        ui->colorPicker.Do([](eng::ColorPicker& picker) {
+            picker.onColorChanged.AddListener([](eng::Color c) { PlayerColorControl::SetColor(c); });
+        });
 }
 
 void StartupSequence::ShowAboutTexts() {

@@ -22,6 +22,8 @@ public:
 private:
     void ShowAboutTexts();
     void InstallSettingsHooks();
+    // The saved hair colour onto the models; the colour picker changes it from now on.
+    void ApplyPlayerColor();
     // False when the save needs the player's answer first.
     bool CheckSaveFile();
     void AskToClearSave(const SaveCheck& check);

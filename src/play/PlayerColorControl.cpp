@@ -1,15 +1,19 @@
 #include "play/PlayerColorControl.h"
 
+#include "data/GameData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/MeshRenderer.h"
 
+eng::Color PlayerColorControl::color() { return GameData::Get().PlayerColor; }
+
 void PlayerColorControl::ApplyColor() {
-    for (PlayerColorControl* c : eng::GameObject::FindObjectsOfType<PlayerColorControl>(true))
-        if (auto* mesh = c->GetComponent<eng::MeshRenderer>()) mesh->color = color;
+    const eng::Color c = color();
+    for (PlayerColorControl* p : eng::GameObject::FindObjectsOfType<PlayerColorControl>(true))
+        if (auto* mesh = p->GetComponent<eng::MeshRenderer>()) mesh->color = c;
 }
 
 void PlayerColorControl::SetColor(eng::Color c) {
-    color = c;
+    GameData::Get().PlayerColor = c;
     ApplyColor();
 }

@@ -17,6 +17,7 @@
 #include "ui/TopTips.h"
 #include "ui/TouchBlocker.h"
 #include "ui/TweenList.h"
+#include "ui/HairColorPanel.h"
 #include "ui/UiBinder.h"
 #include "ui/UiPools.h"
 
@@ -121,6 +122,7 @@ void UIManager::Start() {
     UiBinder::BindInputFields(*this);
     BindJumpKickButtons();
     UiBinder::BindSelfItemButtons(*this);
+    HairColorPanel::Bind(*this);
 
     HideGamingUI();
     ShowMainUI();

@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "data/GameData.h"
-#include "data/SaveLoadManager.h"
 #include "engine/ui/EventTrigger.h"
 #include "ui/ChildParts.h"
 #include "ui/UIManager.h"
@@ -75,21 +73,6 @@ void UiBinder::BindOwnButtons(UIManager& ui) {
                               uichild::SetActive(m.OilRulePanel, "Rules/Complex", true);
                               m.OilSimpleRuleBtn.SetActive(false);
                               m.OilComplexRuleBtn.SetActive(false);
-                          }));
-    UIManager::BindButton(
-        ui.ColorBtn, Guarded(ui, [](UIManager& m) {
-            m.ColorPanel.SetActive(true);
-            uichild::SetActive(m.PackagePanel, "Default", false);
-            const eng::Color colour = GameData::Get().PlayerColor;
-            m.CustomColorImage.Do([colour](eng::Image& img) { img.set_color(colour); });
-        }));
-    UIManager::BindButton(ui.ColorCloseBtn, Guarded(ui, [](UIManager& m) {
-                              eng::Ref<UIManager> self(&m);
-                              m.ShowTips("确认修改为当前颜色吗？", -1, [self] {
-                                  if (SaveLoadManager* save = SaveLoadManager::Instance())
-                                      save->SavePlayerColor();
-                                  if (UIManager* ui = self.get()) ui->OnPackageBtnClick();
-                              });
                           }));
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ColorPicker.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RawImage.h"
@@ -42,6 +43,8 @@ struct UiRefs {
     UI_IMAGES(UI_IMAGE_REF)
     UI_RAW_IMAGES(UI_RAW_IMAGE_REF)
     UI_SLIDERS(UI_SLIDER_REF)
+    // The hair-colour panel's picker.
+    UiRef<eng::ColorPicker> colorPicker{"ColorPicker"};
 
     // Handed over by the hub scene's own set-up; taken from the canvas when it has them.
     UI_TEXT_REF(StoreDialog)
@@ -76,6 +79,7 @@ struct UiRefs {
         UI_IMAGES(UI_VISIT)
         UI_RAW_IMAGES(UI_VISIT)
         UI_SLIDERS(UI_VISIT)
+        f(colorPicker);
 #undef UI_VISIT
 #undef UI_VISIT2
     }

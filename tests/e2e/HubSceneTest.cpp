@@ -2,6 +2,8 @@
 // over, its own buttons, and a second load of the hub after a level.
 #include "core/HubModels.h"
 #include "core/MainScene.h"
+#include "engine/audio/AudioSource.h"
+#include "play/GameSound.h"
 #include "net/AppConfig.h"
 #include "support/GameFixture.h"
 
@@ -121,6 +123,36 @@ TEST_F(HubSceneTest, AHubWithoutItsOwnButtonsStartsAndEachLoadHandsOverItsOwnObj
     EXPECT_EQ(keys, 1) << "the kept canvas's button is bound once, however often the hub loads";
     ASSERT_TRUE(Click("AdsBtn"));
     EXPECT_EQ(TipsText(), "广告招租详情请询问官方群管理员。");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HubSceneTest, TheColaMachineHasItsOwnMusicAndAQuickSwitchBackKeepsTheMainOne) {
+    GameSound* sound = GameSound::Instance();
+    ASSERT_NE(sound, nullptr);
+    auto source = [](const char* name) { return eng::GameObject::Find(name)->GetComponent<eng::AudioSource>(); };
+    eng::AudioSource* mainMusic = source("MainBGM");
+    eng::AudioSource* machineMusic = source("MachineBGM");
+    ASSERT_TRUE(RunUntil([this] { return !ui().IsLoading(); }));
+    EXPECT_TRUE(sound->curBGM == mainMusic);
+    EXPECT_TRUE(mainMusic->isPlaying());
+
+    gc().ShowModelGroup(ModelGroup::Machine);
+    EXPECT_FALSE(mainMusic->isPlaying());
+    Run(0.6f);
+    EXPECT_TRUE(machineMusic->isPlaying());
+    EXPECT_FALSE(Active("DefaultModles"));
+
+    gc().ShowDefaultModels();
+    gc().ShowModelGroup(ModelGroup::Machine);
+    gc().ShowDefaultModels();  // back within the switch's half second
+    Run(1);
+    EXPECT_TRUE(sound->curBGM == mainMusic);
+    EXPECT_TRUE(mainMusic->isPlaying());
+    EXPECT_FALSE(machineMusic->isPlaying());
+    EXPECT_TRUE(Active("DefaultModles"));
 }
 
 }  // namespace
