@@ -16,6 +16,7 @@
 #include "core/ScreenTexts.h"
 #include "core/SettingsPanel.h"
 #include "core/StartupSequence.h"
+#include "play/PostEffectControl.h"
 #include "core/SupportKey.h"
 #include "data/GameData.h"
 #include "data/GameSettings.h"
@@ -124,6 +125,10 @@ void GameControl::AddToBackpack(ItemRecord& item, int count, bool copyFirst) {
 }
 void GameControl::UpdateHearts() { growth_->UpdateHearts(); }
 void GameControl::SetMood(Mood mood) { mood_->SetMood(mood); }
+void GameControl::ShowPlayMood(Mood mood) {
+    mood_->ShowPlayMood(mood);
+    PostEffectControl::ApplyMoodAll();
+}
 void GameControl::StartCurrentLevel() { loader_->StartCurrentLevel(); }
 void GameControl::ShowLevelTitle() { loader_->ShowLevelTitle(); }
 void GameControl::ShowGameEndPanel() { resultPanel_->ShowGameEndPanel(); }

@@ -128,6 +128,8 @@ public:
     void AddToBackpack(ItemRecord& item, int count, bool copyFirst);
     void UpdateHearts();
     void SetMood(Mood mood);
+    // The mood on the play screen, and the cameras' mood effects to match.
+    void ShowPlayMood(Mood mood);
     void StartCurrentLevel();
     void ShowLevelTitle();
     void ShowGameEndPanel();

@@ -7,6 +7,7 @@
 #include "economy/AdRewards.h"
 #include "economy/DailyGift.h"
 #include "engine/core/Log.h"
+#include "play/PostEffectControl.h"
 #include "ui/UIManager.h"
 
 void SceneExits::LeaveToHub() {
@@ -15,6 +16,7 @@ void SceneExits::LeaveToHub() {
     if (UIManager* ui = UIManager::Instance()) ui->SetLoading(true);
     gc_.curMapPage = 0;
     gc_.currentLevelId = -1;
+    PostEffectControl::ResetEffectsAll();  // the hub shows no mood effects
     if (CharacterInfo* c = GameData::Get().CurrentCharacter()) c->ExtraHearts = 0;
     gc_.dailyGift().RefreshDailyGiftButton();
     gc_.CancelInvoke("ShowGameResultFailed");

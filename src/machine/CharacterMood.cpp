@@ -1,8 +1,23 @@
 #include "machine/CharacterMood.h"
 
+#include <iterator>
+
 #include "data/GameData.h"
 #include "data/SaveLoadManager.h"
 #include "engine/platform/WallClock.h"
+#include "ui/UIManager.h"
+
+namespace {
+struct MoodLook {
+    const char* sprite;
+    const char* text;
+};
+constexpr MoodLook kLooks[] = {{"Mood_Normal", "（正常）"},
+                               {"Mood_Happy", "（高兴）"},
+                               {"Mood_Ill", "（生病）"},
+                               {"Mood_Depressive", "（抑郁）"},
+                               {"Mood_Schizophrenia", "（精神分裂）"}};
+}  // namespace
 
 void CharacterMood::SetMood(Mood mood) { SetMood(static_cast<int>(mood)); }
 
@@ -20,4 +35,13 @@ void CharacterMood::CheckMoodDecay() {
     const eng::DateTime now = eng::WallClock::Now();
     const eng::TimeSpan span = eng::TimeSpan::FromMinutes(kHappyMinutes);
     if (now - data.LastMoodTime > span || data.LastMoodTime - span > now) SetMood(Mood::Normal);
+}
+
+void CharacterMood::ShowPlayMood(Mood mood) const {
+    UIManager* ui = UIManager::Instance();
+    if (!ui) return;
+    const int i = static_cast<int>(mood);
+    const bool known = i >= 0 && i < static_cast<int>(std::size(kLooks));
+    ui->SetSprite("UI", ui->GamingMoodImage.get(), known ? kLooks[i].sprite : kLooks[0].sprite);
+    ui->GamingMoodText.Do([&](eng::Text& t) { t.set_text(known ? kLooks[i].text : ""); });
 }

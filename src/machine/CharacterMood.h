@@ -12,4 +12,7 @@ public:
     void SetMood(int mood);
     // A happy mood ends after ten minutes, or at once when the clock was turned back.
     void CheckMoodDecay();
+    // The mood's face and name on the play screen (any unknown value shows the
+    // normal face and no name).
+    void ShowPlayMood(Mood mood) const;
 };

@@ -145,6 +145,8 @@ void Player::Start() {
 
     CarriedItemEffects::ApplyCarriedItemEffects(*this);
     RefreshHearts();
+    if (GameControl* gc = GameControl::Instance())
+        if (const CharacterInfo* c = GameData::Get().CurrentCharacter()) gc->ShowPlayMood(static_cast<Mood>(c->Mood));
 }
 
 void Player::OnEnable() {

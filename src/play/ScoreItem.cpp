@@ -216,7 +216,10 @@ void ScoreItem::Infect() {
     for (eng::Collider* c : eng::Physics::OverlapSphere(transform().position(), 1.5f, mask)) {
         if (!c->CompareTag("Player")) continue;
         if (Player* p = c->gameObject().GetComponentInParent<Player>()) p->ChangeHearts(addHeart);
-        if (GameControl* gc = GameControl::Instance()) gc->SetMood(Mood::Ill);
+        if (GameControl* gc = GameControl::Instance()) {
+            gc->SetMood(Mood::Ill);
+            gc->ShowPlayMood(Mood::Ill);
+        }
         return;
     }
 }

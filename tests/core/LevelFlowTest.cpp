@@ -1,6 +1,8 @@
 // Level loading, the end of a run and the result panel, below the buttons.
 #include "engine/audio/AudioSource.h"
 #include "play/GameSound.h"
+#include "play/PostEffectControl.h"
+#include "play/ScoreItem.h"
 #include "support/GameFixture.h"
 
 #include "core/LevelEnd.h"
@@ -317,4 +319,27 @@ TEST_F(LevelFlowTest, ACanArrivingWhileTheMusicFadesStillWins) {
     EXPECT_TRUE(sound->winSound->isPlaying());
     ASSERT_TRUE(ResultShown());
     EXPECT_EQ(uichild::Part<eng::Text>(ui().GameResultPanel.gameObject(), "TitleImage/ResultTitle")->text(), "完成");
+}
+
+TEST_F(LevelFlowTest, AVirusMidRunShowsTheIllMoodAndTheHubBringsTheShadowsBack) {
+    GameSettings::Get().Shadow = 1;
+    character().Mood = static_cast<int>(Mood::Normal);
+    StartLevel(3);
+    EXPECT_EQ(TextOf(ui().GamingMoodText), "（正常）");
+    auto* camera = eng::GameObject::Find("Main Camera")->GetComponent<PostEffectControl>();
+    ASSERT_NE(camera, nullptr);
+    EXPECT_FALSE(camera->IsOn(eng::PostEffectKind::Invert));
+
+    eng::GameObject* virus = eng::GameObject::Find("Virus_0");
+    ASSERT_NE(virus, nullptr);
+    virus->transform().set_position(GameControl::curPlayerObject->transform().position() + eng::Vector3{1, 0, 0});
+    virus->GetComponent<ScoreItem>()->Hit(HitType::CokeCan);
+    Run(0.1f);
+    EXPECT_EQ(TextOf(ui().GamingMoodText), "（生病）");
+    EXPECT_TRUE(camera->IsOn(eng::PostEffectKind::Invert));
+    EXPECT_EQ(GameSettings::Get().Shadow, 0) << "an ill character sees no shadows";
+
+    gc().LeaveToHub();
+    ASSERT_TRUE(WaitForScene("MainScene"));
+    EXPECT_EQ(GameSettings::Get().Shadow, 1);
 }
