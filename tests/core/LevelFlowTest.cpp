@@ -249,6 +249,7 @@ TEST_F(LevelFlowTest, TheStoryEndPanelFadesInAndItsCloseButtonLeavesForTheHub) {
     gc().curMapPage = 15;
     gc().StartCurrentLevel();
     ASSERT_TRUE(WaitForScene("Map_15"));
+    EXPECT_FALSE(eng::Log::Contains("Map_15.json")) << "the stage loads without a complaint";
     ui().SetLoading(false);  // as the story scene tells it, having no player
     ASSERT_TRUE(RunUntil([this] { return !ui().IsLoading(); }));
     gc().ShowGameEndPanel();
