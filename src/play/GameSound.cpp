@@ -72,6 +72,11 @@ void GameSound::RememberBaseVolume(eng::AudioSource* source) {
     audioVolumeDic.try_emplace(ClipName(*source), source->volume());
 }
 
+float GameSound::VolumeFactor(const eng::AudioSource& source) const {
+    const float full = (curBGM == &source ? BGMVolume : EffectVolume) * BaseVolume(source);
+    return full > 0 ? source.volume() / full : 0.0f;
+}
+
 void GameSound::SetVolume(eng::AudioSource* source, float factor) {
     if (!source) return;
     RememberBaseVolume(source);
@@ -141,7 +146,7 @@ void GameSound::FadeVolume(eng::AudioSource* source, float target, float duratio
     eng::Ref<GameSound> self = this;
     // The tween lives with the manager; a source destroyed mid-fade is simply skipped.
     eng::Tweens::To(
-        this, [ref] { return ref ? ref->volume() : 0.0f; },
+        this, [self, ref] { return self && ref ? self->VolumeFactor(*ref) : 0.0f; },
         [self, ref](float v) {
             if (self && ref) self->SetVolume(ref.get(), v);
         },

@@ -63,6 +63,8 @@ public:
     void RefreshBGMVolume();
 
     float BaseVolume(const eng::AudioSource& source) const;
+    // The factor the source plays at now, on top of its channel and base volume.
+    float VolumeFactor(const eng::AudioSource& source) const;
 
 private:
     static std::string ClipName(const eng::AudioSource& source);

@@ -97,7 +97,9 @@ TEST_F(GameSoundTest, FailureFadeEndsWithTheMusicStoppedAtItsBase) {
         failurePlayedAtEnd = music->isPlaying();
         sound->PlaySound(sound->failureSound.get(), true, 1);
     });
-    world.RunFor(0.5f, kDt);
+    world.RunFor(kDt, kDt);
+    EXPECT_GT(music->volume(), 0.7f) << "the fade starts from the volume it had";
+    world.RunFor(0.5f - kDt, kDt);
     EXPECT_GT(music->volume(), 0);
     EXPECT_LT(music->volume(), 0.8f);
     EXPECT_FALSE(sound->failureSound->isPlaying());
