@@ -5,7 +5,6 @@
 
 #include "engine/assets/JsonRead.h"
 #include "engine/core/GameObject.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
 namespace eng {
@@ -31,18 +30,12 @@ Color ColorPicker::HueAt(float t) {
 void ColorPicker::Init(Color c) {
     if (!Finite(c)) return;
     color_ = c;
-    Show();
 }
 
 void ColorPicker::set_color(Color c) {
     if (!Finite(c)) return;
     color_ = c;
-    Show();
     onColorChanged.Invoke(c);
-}
-
-void ColorPicker::Show() {
-    if (auto* image = GetComponent<Image>()) image->set_color(color_);
 }
 
 bool ColorPicker::HandlesPointer(PointerEventKind kind) const {

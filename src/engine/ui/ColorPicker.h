@@ -1,8 +1,8 @@
 #pragma once
 // A colour chosen by pressing or dragging along a hue strip (left red, through
-// yellow, green, cyan, blue and magenta, back to red on the right). Its own
-// image shows the colour held. Init shows a colour without telling the
-// listeners; a choice by the pointer or by set_color tells them.
+// yellow, green, cyan, blue and magenta, back to red on the right; its image
+// shows that strip). Init takes a colour without telling the listeners; a
+// choice by the pointer or by set_color tells them.
 #include "engine/math/Vector.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiEvent.h"
@@ -22,13 +22,11 @@ public:
 
     bool HandlesPointer(PointerEventKind kind) const override;
     void OnPointer(PointerEvent& e) override;
-    void Start() override { Show(); }
 
     // Fields: interactable, color.
     void Load(const nlohmann::json& data, LoadContext& ctx) override;
 
 private:
-    void Show();
     void FollowPointer(Vector2 screenPoint);
 
     Color color_ = Color::White();
