@@ -1,8 +1,7 @@
 #pragma once
 // Plays the current level as a player would, through the play buttons: holds
 // the kick button once the player is in control and presses jump where the
-// ground ahead ends, but not while a carrier takes it across. Without jumping
-// it walks off the first edge. Call Step()
+// ground ahead ends. Without jumping it walks off the first edge. Call Step()
 // once per frame. With a game controller the presses go through its button
 // handlers; without one, straight to the player.
 #include "core/GameControl.h"
@@ -24,7 +23,7 @@ public:
             if (jumpHeld_) JumpUp(*p);
             return;
         }
-        if (jumps_ && !jumpHeld_ && p->HasControl && !p->isOnFish && EdgeAhead(*p)) {
+        if (jumps_ && !jumpHeld_ && p->HasControl && EdgeAhead(*p)) {
             JumpDown(*p);
             ++jumps;
         }
