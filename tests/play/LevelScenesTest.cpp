@@ -46,8 +46,11 @@ void ExpectCarriedAcross(int level) {
     } else if (level == 8) {
         eng::GameObject* ring = eng::GameObject::Find("Circle_0");
         ASSERT_NE(ring, nullptr);
-        EXPECT_TRUE(ring->transform().Find("Circle/Circle")->gameObject().activeSelf()) << "the ring is still whole";
-        EXPECT_FALSE(ring->transform().Find("Circle/CircleBreak")->gameObject().activeSelf());
+        eng::Transform* whole = ring->transform().Find("Circle/Circle");
+        eng::Transform* broken = ring->transform().Find("Circle/CircleBreak");
+        ASSERT_TRUE(whole && broken);
+        EXPECT_TRUE(whole->gameObject().activeSelf()) << "the ring is still whole";
+        EXPECT_FALSE(broken->gameObject().activeSelf());
         EXPECT_EQ(ring->transform().Find("ScoreItem"), nullptr) << "the player ran through and took its jewel";
     }
 }
@@ -87,8 +90,15 @@ TEST_P(LevelScenes, AScriptedRunReachesTheGoal) {
     EXPECT_LT(eng::Vector3::Distance(shadow->transform().position(), player->transform().position()), 1.0f);
 }
 
-// A can kicked with a little sideways spin turns the wrong way at the first
-// bend of level 7, rolls off the outer edge and is caught by the hook there.
+INSTANTIATE_TEST_SUITE_P(Maps, LevelScenes, ::testing::Combine(::testing::Range(0, 15), ::testing::Bool()),
+                         [](const auto& info) {
+                             return "Map_" + std::to_string(std::get<0>(info.param)) +
+                                    (std::get<1>(info.param) ? "_Normal" : "_Simple");
+                         });
+
+// A can kicked from a little beside the route line can turn the wrong way at a
+// bend (it keeps its sense of travel along the new line): at the first bend of
+// level 7 it rolls off the outer edge, into the hook there.
 class LevelHook : public LevelFixture {};
 
 TEST_F(LevelHook, ACanRollingTheWrongWayAtTheBendIsHooked) {
@@ -109,11 +119,5 @@ TEST_F(LevelHook, ACanRollingTheWrongWayAtTheBendIsHooked) {
     EXPECT_FALSE(canRef) << "reeled in and taken away";
     EXPECT_TRUE(gc->canMissedWarned);
 }
-
-INSTANTIATE_TEST_SUITE_P(Maps, LevelScenes, ::testing::Combine(::testing::Range(0, 15), ::testing::Bool()),
-                         [](const auto& info) {
-                             return "Map_" + std::to_string(std::get<0>(info.param)) +
-                                    (std::get<1>(info.param) ? "_Normal" : "_Simple");
-                         });
 
 }  // namespace
