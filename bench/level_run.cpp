@@ -1,6 +1,6 @@
 // A 60 s run of a level, headless: the player starts the level, kicks the can
-// along the route and jumps the gaps, at 60 frames a second (goal: the 60 s in
-// at most 0.3 s, 200 times real time).
+// along the route, jumps the gaps and rides the carriers (levels 4 to 6), at
+// 60 frames a second (goal: the 60 s in at most 0.3 s, 200 times real time).
 #include <benchmark/benchmark.h>
 
 #include "../tests/support/LevelScript.h"
@@ -55,4 +55,4 @@ void BM_LevelRun(benchmark::State& state) {
 }
 }  // namespace
 
-BENCHMARK(BM_LevelRun)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LevelRun)->Arg(1)->Arg(3)->Arg(4)->Arg(5)->Arg(6)->Unit(benchmark::kMillisecond);

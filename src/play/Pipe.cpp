@@ -100,7 +100,11 @@ void Pipe::ExitAll() {
         for (const auto& ref : bodies)
             if (eng::Rigidbody* body = ref.get()) CarriedBody::Hold(*body);
         b->PlayEnter();
-        b->targetList = bodies;
+        // Added to what the bubble already carries: a can that went ahead alone
+        // and is still floating across stays aboard instead of being left hidden.
+        for (const auto& ref : bodies)
+            if (std::find(b->targetList.begin(), b->targetList.end(), ref) == b->targetList.end())
+                b->targetList.push_back(ref);
         b->StartMove();
     }
     bodies.clear();

@@ -185,3 +185,20 @@ TEST_F(CarrierTest, HookLosesTheCanOnlyOnceItIsUp) {
     EXPECT_FALSE(canRef);
     EXPECT_NEAR(hook->transform().localPosition().y, 10, 1e-3f);
 }
+
+TEST_F(CarrierTest, APlayerComingOutAfterTheCanJoinsItInTheFloatingBubble) {
+    Bubble& b = MakeBubble();
+    Pipe& pipe = MakePipe(1, &b);
+    eng::BoxCollider& can = Body("CokeCan", {0, 0, -1});
+    pipe.OnTriggerEnter(can);
+    Run(0.6f);  // the can's wait is over: the bubble floats off with it
+    ASSERT_EQ(b.targetList.size(), 1u);
+    eng::BoxCollider& player = Body("Player", {0, 0, -1});
+    pipe.OnTriggerEnter(player);
+    Run(0.5f);  // the player's ride ends while the bubble is still on its way
+    EXPECT_EQ(b.targetList.size(), 2u);
+    ASSERT_TRUE(RunUntil([&] { return b.targetList.empty(); }, 3));
+    EXPECT_TRUE(player.gameObject().activeSelf());
+    EXPECT_TRUE(can.gameObject().activeSelf());
+    EXPECT_FALSE(RB(can).isKinematic());
+}

@@ -1,15 +1,59 @@
 // Each authored level plays from its start to its goal: the controller starts
 // it, the player drinks, the can appears, and a scripted player (kick held,
 // jumps where the ground ends) brings the can to the goal. In simple mode the
-// player alone gets there.
+// player alone gets there. Where the route rides a carrier, the run went
+// across on it; a ring on the route is a prop the player runs through.
 #include "LevelFixture.h"
 
 #include "core/WinTrigger.h"
 #include "data/ItemId.h"
 #include "economy/Backpack.h"
+#include "engine/physics/Rigidbody.h"
+#include "play/Bubble.h"
+#include "play/Fishhook.h"
+#include "play/MovePlatform.h"
+#include "play/MoveUpPlatform.h"
+#include "play/SceneShadowControl.h"
 #include "support/LevelScript.h"
 
 namespace {
+
+template <class T>
+T* Named(const char* name) {
+    eng::GameObject* go = eng::GameObject::Find(name);
+    return go ? go->GetComponent<T>() : nullptr;
+}
+
+// The raft and the lift were set off and stand at their stops; the bubble
+// floated to its target.
+void ExpectCarriedAcross(int level) {
+    if (level == 4) {
+        MovePlatform* raft = Named<MovePlatform>("MovePlatform_4");
+        ASSERT_NE(raft, nullptr);
+        EXPECT_TRUE(raft->isActivated);
+        EXPECT_FALSE(raft->isMoving);
+        EXPECT_NEAR(raft->transform().position().z, raft->stopPosition.z, 0.2f);
+    } else if (level == 5) {
+        MoveUpPlatform* lift = Named<MoveUpPlatform>("MoveUpPlatform_5");
+        ASSERT_NE(lift, nullptr);
+        EXPECT_TRUE(lift->isActivated);
+        EXPECT_FALSE(lift->isMoving);
+        EXPECT_NEAR(lift->transform().position().y, lift->stopPosition.y, 1e-3f);
+    } else if (level == 6) {
+        Bubble* bubble = Named<Bubble>("WaterBubble_6");
+        ASSERT_NE(bubble, nullptr);
+        EXPECT_LT(eng::Vector3::Distance(bubble->transform().position(), bubble->targetPosition), 1e-3f);
+    } else if (level == 8) {
+        eng::GameObject* ring = eng::GameObject::Find("Circle_0");
+        ASSERT_NE(ring, nullptr);
+        eng::Transform* whole = ring->transform().Find("Circle/Circle");
+        eng::Transform* broken = ring->transform().Find("Circle/CircleBreak");
+        ASSERT_TRUE(whole && broken);
+        EXPECT_TRUE(whole->gameObject().activeSelf()) << "the ring is still whole";
+        EXPECT_FALSE(broken->gameObject().activeSelf());
+        EXPECT_EQ(ring->transform().Find("ScoreItem"), nullptr) << "the player ran through and took its jewel";
+    }
+}
 
 class LevelScenes : public LevelFixture, public ::testing::WithParamInterface<std::tuple<int, bool>> {};
 
@@ -38,6 +82,12 @@ TEST_P(LevelScenes, AScriptedRunReachesTheGoal) {
     EXPECT_GT(gc->levelTotalScore, 0);
     EXPECT_GT(player->Hearts, 0);
     EXPECT_EQ(script.jumps > 0, level > 0) << "every level after the tutorial has a gap";
+    ExpectCarriedAcross(level);
+    // The level's shadow disc followed the player to the goal.
+    SceneShadowControl* shadow = Named<SceneShadowControl>("SceneShadow");
+    ASSERT_NE(shadow, nullptr);
+    EXPECT_TRUE(shadow->isFollowPlayer);
+    EXPECT_LT(eng::Vector3::Distance(shadow->transform().position(), player->transform().position()), 1.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Maps, LevelScenes, ::testing::Combine(::testing::Range(0, 15), ::testing::Bool()),
@@ -45,5 +95,29 @@ INSTANTIATE_TEST_SUITE_P(Maps, LevelScenes, ::testing::Combine(::testing::Range(
                              return "Map_" + std::to_string(std::get<0>(info.param)) +
                                     (std::get<1>(info.param) ? "_Normal" : "_Simple");
                          });
+
+// A can kicked from a little beside the route line can turn the wrong way at a
+// bend (it keeps its sense of travel along the new line): at the first bend of
+// level 7 it rolls off the outer edge, into the hook there.
+class LevelHook : public LevelFixture {};
+
+TEST_F(LevelHook, ACanRollingTheWrongWayAtTheBendIsHooked) {
+    MakeController(7);
+    LoadLevel("Map_7");
+    SpawnPlayer();
+    eng::GameObject* can = eng::GameObject::Instantiate(*world->assets().LoadTemplate("CokeCan_3"), {1.2f, 0.3f, 30},
+                                                        eng::Quaternion::Identity());
+    GameControl::curCanObject = can;
+    can->GetComponent<eng::Rigidbody>()->set_velocity({5, 0, 0});
+    Fishhook* hook = Named<Fishhook>("Fishhook_7");
+    ASSERT_NE(hook, nullptr);
+    eng::Ref<eng::GameObject> canRef(can);
+    Run(0.6f);
+    EXPECT_TRUE(hook->hasCaught);
+    EXPECT_FALSE(GameControl::curCanObject);
+    Run(0.6f);
+    EXPECT_FALSE(canRef) << "reeled in and taken away";
+    EXPECT_TRUE(gc->canMissedWarned);
+}
 
 }  // namespace
