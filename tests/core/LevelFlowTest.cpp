@@ -344,3 +344,17 @@ TEST_F(LevelFlowTest, AVirusMidRunShowsTheIllMoodAndTheHubBringsTheShadowsBack) 
     ASSERT_TRUE(WaitForScene("MainScene"));
     EXPECT_EQ(GameSettings::Get().Shadow, 1);
 }
+
+TEST_F(LevelFlowTest, TheTutorialsTipsPageOnAndClose) {
+    StartLevel(0);
+    eng::GameObject* tips = eng::GameObject::Find("TutorialTips");
+    ASSERT_NE(tips, nullptr);
+    auto* text = eng::GameObject::Find("TalkText")->GetComponent<eng::Text>();
+    EXPECT_EQ(text->text(), "按住踢球键，把可乐罐一路踢向终点。");
+    ASSERT_TRUE(Click("NextBtn", 0.1f));
+    EXPECT_EQ(text->text(), "路断了就按跳跃键跳过去，可乐罐要踢过去。");
+    ASSERT_TRUE(Click("NextBtn", 0.1f));
+    ASSERT_TRUE(Click("NextBtn", 0.1f));
+    EXPECT_FALSE(tips->activeSelf());
+    EXPECT_EQ(gc().gameStatue, GameState::Playing) << "the tips are no part of the run";
+}
