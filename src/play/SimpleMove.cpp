@@ -13,6 +13,10 @@ void SimpleMove::Load(const nlohmann::json& data, eng::LoadContext& ctx) {
     isMove = Bool(data, "isMove", isMove);
 }
 
+void SimpleMove::Awake() {
+    eng::MessageTable::Add(this, "StartMove", [this] { StartMove(); });
+}
+
 void SimpleMove::Update() {
     if (!isMove) return;
     eng::Vector3 step = dir * (moveSpeed * eng::Time::deltaTime());

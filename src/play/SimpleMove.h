@@ -10,6 +10,8 @@ public:
     eng::Vector3 dir;
     bool isMove = false;
 
+    // Scenes start it by the message "StartMove".
+    void Awake() override;
     void Update() override;
     void Load(const nlohmann::json& data, eng::LoadContext& ctx) override;
     void StartMove() { isMove = true; }

@@ -25,9 +25,17 @@ T* Named(const char* name) {
 }
 
 // The raft and the lift were set off and stand at their stops; the bubble
-// floated to its target.
+// floated to its target; the balloon of level 1 went up; the tutorial's ring
+// kept under the player.
 void ExpectCarriedAcross(int level) {
-    if (level == 4) {
+    if (level == 0) {
+        eng::GameObject* marker = eng::GameObject::Find("PlayerMarker");
+        ASSERT_NE(marker, nullptr);
+        const eng::Vector3 at = marker->transform().position(), p = GameControl::curPlayerObject->transform().position();
+        EXPECT_NEAR(at.x, p.x, 1e-3f);
+        EXPECT_NEAR(at.z, p.z, 1e-3f);
+        EXPECT_EQ(at.y, 0) << "the tutorial's ring stays on the ground";
+    } else if (level == 4) {
         MovePlatform* raft = Named<MovePlatform>("MovePlatform_4");
         ASSERT_NE(raft, nullptr);
         EXPECT_TRUE(raft->isActivated);
@@ -43,6 +51,10 @@ void ExpectCarriedAcross(int level) {
         Bubble* bubble = Named<Bubble>("WaterBubble_6");
         ASSERT_NE(bubble, nullptr);
         EXPECT_LT(eng::Vector3::Distance(bubble->transform().position(), bubble->targetPosition), 1e-3f);
+    } else if (level == 1) {
+        eng::GameObject* balloon = eng::GameObject::Find("GoalBalloon");
+        ASSERT_NE(balloon, nullptr);
+        EXPECT_GT(balloon->transform().position().y, 0.5f) << "the player's arrival set the balloon rising";
     } else if (level == 8) {
         eng::GameObject* ring = eng::GameObject::Find("Circle_0");
         ASSERT_NE(ring, nullptr);

@@ -75,7 +75,7 @@ TEST_F(ScenePropsTest, SimpleMoveTravelsAlongItsOwnAxes) {
     m->moveSpeed = 3;
     Run(0.5f);
     EXPECT_EQ(go->transform().position(), Vector3::Zero());
-    m->StartMove();
+    go->SendMessage("StartMove");  // as a scene event starts it
     Run(1);
     EXPECT_NEAR(go->transform().position().x, 6, 0.15f);
     EXPECT_NEAR(go->transform().position().z, 0, 1e-3f);
