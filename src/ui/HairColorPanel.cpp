@@ -1,10 +1,13 @@
 #include "ui/HairColorPanel.h"
 
+#include <algorithm>
+
 #include "data/SaveLoadManager.h"
 #include "engine/ui/EventTrigger.h"
 #include "play/PlayerColorControl.h"
 #include "ui/ChildParts.h"
 #include "ui/UIManager.h"
+#include "ui/WhileAlive.h"
 
 namespace {
 void InitPicker(UIManager& ui) {
@@ -38,21 +41,18 @@ void HairColorPanel::Bind(UIManager& ui) {
         PlayerColorControl::SetColor(image->color());
         UIManager::PlayClick();
     });
-    UIManager::BindButton(ui.ColorBtn, [self] {
-        UIManager* m = self.get();
-        if (!m) return;
-        m->ColorPanel.SetActive(true);
-        uichild::SetActive(m->PackagePanel, "Default", false);
-        const eng::Color colour = PlayerColorControl::color();
-        m->CustomColorImage.Do([colour](eng::Image& img) { img.set_color(colour); });
-        InitPicker(*m);
-    });
-    UIManager::BindButton(ui.ColorCloseBtn, [self] {
-        UIManager* m = self.get();
-        if (!m) return;
-        m->ShowTips("确认修改为当前颜色吗？", -1, [self] {
-            if (SaveLoadManager* save = SaveLoadManager::Instance()) save->SavePlayerColor();
-            if (UIManager* ui = self.get()) ui->OnPackageBtnClick();
-        });
-    });
+    UIManager::BindButton(ui.ColorBtn, WhileAlive(ui, [](UIManager& m) {
+                              m.ColorPanel.SetActive(true);
+                              uichild::SetActive(m.PackagePanel, "Default", false);
+                              const eng::Color colour = PlayerColorControl::color();
+                              m.CustomColorImage.Do([colour](eng::Image& img) { img.set_color(colour); });
+                              InitPicker(m);
+                          }));
+    UIManager::BindButton(ui.ColorCloseBtn, WhileAlive(ui, [](UIManager& m) {
+                              m.ShowTips("确认修改为当前颜色吗？", -1, WhileAlive(m, [](UIManager& panel) {
+                                             if (SaveLoadManager* save = SaveLoadManager::Instance())
+                                                 save->SavePlayerColor();
+                                             panel.OnPackageBtnClick();
+                                         }));
+                          }));
 }

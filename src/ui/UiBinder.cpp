@@ -5,17 +5,8 @@
 #include "engine/ui/EventTrigger.h"
 #include "ui/ChildParts.h"
 #include "ui/UIManager.h"
+#include "ui/WhileAlive.h"
 
-namespace {
-// Runs f on the manager if it is still there when the control fires.
-template <class F>
-UIManager::Action Guarded(UIManager& ui, F f) {
-    eng::Ref<UIManager> self(&ui);
-    return [self, f] {
-        if (UIManager* m = self.get()) f(*m);
-    };
-}
-}  // namespace
 
 void UiBinder::BindSliders(UIManager& ui) {
     eng::Ref<UIManager> self(&ui);
@@ -53,23 +44,23 @@ void UiBinder::BindEventButtons(UIManager& ui) {
 }
 
 void UiBinder::BindOwnButtons(UIManager& ui) {
-    UIManager::BindButton(ui.GameKeyPanelCloseBtn, Guarded(ui, [](UIManager& m) {
+    UIManager::BindButton(ui.GameKeyPanelCloseBtn, WhileAlive(ui, [](UIManager& m) {
                               m.HidePanel(m.GameKeyPanel, true, {}, eng::Ease::InBack, 0.4f);
                               m.BlackBGPanel.SetActive(false);
                           }));
-    UIManager::BindButton(ui.CokeCollectionCloseBtn, Guarded(ui, [](UIManager& m) {
+    UIManager::BindButton(ui.CokeCollectionCloseBtn, WhileAlive(ui, [](UIManager& m) {
                               m.CokeCollectionPanel.SetActive(false);
                           }));
     UIManager::BindButton(uichild::Part<eng::Button>(ui.OilPriceChart, "CloseBtn"),
-                          Guarded(ui, [](UIManager& m) {
+                          WhileAlive(ui, [](UIManager& m) {
                               m.HidePanel(m.OilPriceChart, true, {}, eng::Ease::InBack, 0.4f);
                           }));
-    UIManager::BindButton(ui.OilSimpleRuleBtn, Guarded(ui, [](UIManager& m) {
+    UIManager::BindButton(ui.OilSimpleRuleBtn, WhileAlive(ui, [](UIManager& m) {
                               uichild::SetActive(m.OilRulePanel, "Rules/Simple", true);
                               m.OilSimpleRuleBtn.SetActive(false);
                               m.OilComplexRuleBtn.SetActive(false);
                           }));
-    UIManager::BindButton(ui.OilComplexRuleBtn, Guarded(ui, [](UIManager& m) {
+    UIManager::BindButton(ui.OilComplexRuleBtn, WhileAlive(ui, [](UIManager& m) {
                               uichild::SetActive(m.OilRulePanel, "Rules/Complex", true);
                               m.OilSimpleRuleBtn.SetActive(false);
                               m.OilComplexRuleBtn.SetActive(false);
