@@ -286,8 +286,8 @@ void BackpackPanel::UseSelected() {
         selectedCount = item.MaxUseCount;
         selectAll = false;
     }
-    gc_.itemUse().UseItem(item, selectedCount, false);
-    RemoveSelected(selectedCount, false);
+    const int used = gc_.itemUse().UseItem(item, selectedCount, false);
+    if (used > 0) RemoveSelected(used, false);
     AfterListChange();
 }
 
