@@ -57,7 +57,7 @@ GameControl::GameControl()
       coins_(std::make_unique<Coins>(*growth_, *tasks_)),
       mood_(std::make_unique<CharacterMood>()),
       machine_(std::make_unique<MachineMaterials>(*backpack_)),
-      dailyGift_(std::make_unique<DailyGift>()),
+      dailyGift_(std::make_unique<DailyGift>(*backpack_)),
       backpackPanel_(std::make_unique<BackpackPanel>(*this)),
       itemUse_(std::make_unique<ItemUse>(*this)),
       rewards_(std::make_unique<RandomRewards>(*this)),

@@ -9,6 +9,7 @@
 #include "core/SceneEntries.h"
 #include "core/SettingsPanel.h"
 #include "economy/BackpackPanel.h"
+#include "economy/DailyGift.h"
 #include "ui/UIManager.h"
 
 void HubBindings::BindAll(UIManager& ui) {
@@ -73,4 +74,5 @@ void HubBindings::BindBackpack(UIManager& ui) {
     ui.OnPutBackItemBtnClick = panel(&BackpackPanel::PutBackSelected);
     ui.OnDropItemBtnClick = panel(&BackpackPanel::DropSelected);
     ui.OnSortBtnClick = panel(&BackpackPanel::Sort);
+    ui.OnCokeCollectionBtnClick = OnController([](GameControl& gc) { gc.dailyGift().OpenColaCollection(); });
 }
