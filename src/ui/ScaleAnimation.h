@@ -13,7 +13,7 @@ public:
     float maxScale = 1.2f;
     eng::Vector3 maxRotate{};  // Euler degrees
     eng::Vector3 minRotate{};
-    float time = 0.5f;        // seconds of game time per end
+    float time = 0.5f;  // seconds of game time per end
     float startDelay = 0;
 
     void Awake() override;

@@ -49,8 +49,9 @@ void FieldRead::Text(const char* key, std::string& out) {
 void FieldRead::Vec3(const char* key, Vector3& out) {
     const nlohmann::json* f = Find(key);
     if (!f) return;
-    bool ok = f->is_array() && f->size() == 3 &&
-              std::all_of(f->begin(), f->end(), [](const nlohmann::json& e) { return e.is_number(); });
+    bool ok =
+        f->is_array() && f->size() == 3 &&
+        std::all_of(f->begin(), f->end(), [](const nlohmann::json& e) { return e.is_number(); });
     if (!ok) return Wrong(key, "a list of three numbers");
     out = {(*f)[0].get<float>(), (*f)[1].get<float>(), (*f)[2].get<float>()};
 }

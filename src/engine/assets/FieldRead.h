@@ -2,9 +2,8 @@
 // Strict readers for a component's authored fields: a missing field keeps its
 // default, a field of the wrong type is reported to the build (naming the field
 // and the component) and the build loads nothing. Negative durations count as 0.
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "engine/assets/LoadContext.h"
 #include "engine/math/Vector.h"
