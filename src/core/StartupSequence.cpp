@@ -64,6 +64,7 @@ void StartupSequence::Run() {
     gc_.growth().UpdateHearts();
     ApplyPlayerColor();
     gc_.mood().CheckMoodDecay();
+    gc_.mood().ShowMood(gc_.mood().CurrentMood());
     SaveLoadManager::Instance()->SaveLastMoodTime();
     gc_.bindings().BindAll();
     completed_ = true;

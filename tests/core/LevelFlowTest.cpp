@@ -343,6 +343,7 @@ TEST_F(LevelFlowTest, AVirusMidRunShowsTheIllMoodAndTheHubBringsTheShadowsBack) 
     gc().LeaveToHub();
     ASSERT_TRUE(WaitForScene("MainScene"));
     EXPECT_EQ(GameSettings::Get().Shadow, 1);
+    EXPECT_EQ(TextOf(ui().MoodText), "（生病）") << "the hub shows the mood the level left";
 }
 
 TEST_F(LevelFlowTest, TheTutorialsTipsPageOnAndClose) {
