@@ -359,3 +359,13 @@ TEST_F(LevelFlowTest, TheTutorialsTipsPageOnAndClose) {
     EXPECT_FALSE(tips->activeSelf());
     EXPECT_EQ(gc().gameStatue, GameState::Playing) << "the tips are no part of the run";
 }
+
+TEST_F(LevelFlowTest, TheTutorialsTipsCloseWhenTheResultShows) {
+    StartLevel(0);
+    eng::GameObject* tips = eng::GameObject::Find("TutorialTips");
+    ASSERT_NE(tips, nullptr);
+    ASSERT_TRUE(tips->activeInHierarchy()) << "still on the first page";
+    gc().levelEnd().OnLevelCompleted();
+    ASSERT_TRUE(ResultShown());
+    EXPECT_FALSE(tips->activeInHierarchy());
+}
