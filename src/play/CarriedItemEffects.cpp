@@ -12,6 +12,7 @@
 #include "economy/LevelItemButtons.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
+#include "engine/math/Saturate.h"
 #include "engine/core/World.h"
 #include "play/Player.h"
 #include "ui/UIManager.h"
@@ -45,7 +46,7 @@ void CarriedItemEffects::FootStep(Player& player) {
         steps[id] = 0;
         return;
     }
-    it->second += 1;
+    it->second = eng::AddClamped(it->second, 1);
     if (it->second < GameSettings::EggHatchSteps) {
         eng::Log::Info("步数：" + std::to_string(id) + "|" + std::to_string(it->second));
         return;
