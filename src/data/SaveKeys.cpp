@@ -154,6 +154,12 @@ void SaveKeys::LoadPlayerData() {
         if (auto c = SaveLayout::ReadCharacter(a)) characters.emplace(c->Id, std::move(*c));  // the first id wins
         else SkipShort("角色", a.size());
     }
+    if (characters.empty()) {
+        // With no character no level can start, so play goes on with the starter one.
+        const CharacterInfo starter = CharacterInfo::Starter();
+        characters.emplace(starter.Id, starter);
+        Log::Warning("存档中没有可用的角色，已使用默认角色");
+    }
     d.Characters = std::move(characters);
     d.CurrentCharacter();  // moves a dangling index to the first character
     Log::Info("加载角色信息");

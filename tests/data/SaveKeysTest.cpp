@@ -28,6 +28,20 @@ TEST_F(SaveKeysTest, PlayerDataRoundTripsEveryField) {
     EXPECT_EQ(data().CurPlayerIndex, 2);
 }
 
+TEST_F(SaveKeysTest, StoredCharactersThatAreNoneOrAllShortGiveTheStarterCharacter) {
+    for (const eng::IntArrayList& stored : {eng::IntArrayList{}, eng::IntArrayList{{3, 100, 2}, {}}}) {
+        SCOPED_TRACE(stored.size());
+        eng::Log::Clear();
+        file().Set("PlayerData", stored);
+        data().Characters.clear();
+        manager->LoadPlayerData();
+        ASSERT_EQ(data().Characters.size(), 1u);
+        EXPECT_EQ(data().CurrentCharacter()->Hearts, 1);
+        EXPECT_EQ(data().CurrentCharacter()->Id, 0);
+        EXPECT_TRUE(eng::Log::Contains("存档中没有可用的角色，已使用默认角色"));
+    }
+}
+
 TEST_F(SaveKeysTest, WithoutCharactersNothingIsWrittenAndThePlayerIsTold) {
     std::string shown;
     manager->ShowError = [&](const std::string& text) { shown = text; };
