@@ -166,8 +166,7 @@ eng::Routine PlayerLevelStart::SpawnLevelCan(Player& player) {
             if (!can) return;
             GameControl::curCanObject = can;
             CanLook::Apply(*can, self ? self->canTexture : std::string{});
-            const NormaLevelManager* level = NormaLevelManager::Instance();
-            if (level && level->isLockX)
+            if (NormaLevelManager::XLocked())
                 if (auto* body = can->GetComponent<eng::Rigidbody>())
                     body->set_constraints(body->constraints() | eng::RigidbodyConstraints::FreezePositionX);
         });
