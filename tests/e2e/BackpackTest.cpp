@@ -39,15 +39,13 @@ protected:
         ASSERT_TRUE(Click("PackageBtn"));
         if (Active("FirstPackageTipsBtn")) ASSERT_TRUE(Click("FirstPackageTipsBtn", 0.1f));
     }
-    // A cell click as the list raises it.
-    void ClickCell(int slot) {
-        ui().OnPackageItemClick(slot);
-        Run(0.4f);
+    // The detail covers the lists: a player closes it before picking another cell.
+    void ClickCellOf(const std::string& list, int slot) {
+        if (Active("PackageItemDetail")) ASSERT_TRUE(Click("SelectDetailCloseBtn"));
+        ASSERT_TRUE(Click(list + "/" + std::to_string(slot)));
     }
-    void ClickCarried(int slot) {
-        ui().OnSelfItemClick(slot);
-        Run(0.4f);
-    }
+    void ClickCell(int slot) { ClickCellOf("HubCanvas/MainUI/PackagePanel/Default/PackageImage/PackageContent", slot); }
+    void ClickCarried(int slot) { ClickCellOf("HubCanvas/MainUI/PackagePanel/Default/SelfItemList", slot); }
     void SelectInBackpack(int id) {
         const int index = IndexOf(id);
         ASSERT_GE(index, 0) << id;
