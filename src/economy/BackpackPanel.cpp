@@ -87,9 +87,11 @@ int BackpackPanel::TypedQuantity(std::string_view text, int stack) {
     const char* last = first + text.size();
     if (first != last && *first == '+') ++first;
     auto [end, ec] = std::from_chars(first, last, n);
-    if (ec == std::errc::result_out_of_range)
+    if (end != last)
+        n = 1;  // not a whole number
+    else if (ec == std::errc::result_out_of_range)
         n = (first != last && *first == '-') ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
-    else if (ec != std::errc() || end == first)
+    else if (ec != std::errc())
         n = 1;
     n = std::clamp<long long>(n, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
     int count = static_cast<int>(n);

@@ -152,4 +152,5 @@ void ItemUse::Cure(int id) {
 
 void ItemUse::CuredMessage() {
     Show("状态好转！");
+    gc_.mood().ShowMood(Mood::Normal);
 }
