@@ -26,6 +26,7 @@
 #include "economy/BackpackPanel.h"
 #include "economy/DailyGift.h"
 #include "economy/GiftPacks.h"
+#include "economy/ItemPreview.h"
 #include "economy/ItemUse.h"
 #include "economy/RandomRewards.h"
 #include "economy/Growth.h"
@@ -62,6 +63,7 @@ GameControl::GameControl()
       itemUse_(std::make_unique<ItemUse>(*this)),
       rewards_(std::make_unique<RandomRewards>(*this)),
       giftPacks_(std::make_unique<GiftPacks>(*this)),
+      preview_(std::make_unique<ItemPreview>(*this)),
       itemButtons_(std::make_unique<LevelItemButtons>()),
       adRewards_(std::make_unique<AdRewards>(*this)),
       screen_(std::make_unique<ScreenTexts>(*this)),

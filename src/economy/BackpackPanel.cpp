@@ -16,6 +16,7 @@
 #include "data/TextColors.h"
 #include "economy/Backpack.h"
 #include "economy/DailyGift.h"
+#include "economy/ItemPreview.h"
 #include "economy/ItemUse.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Tweens.h"
@@ -208,6 +209,7 @@ void BackpackPanel::Open() {
 }
 
 void BackpackPanel::Close() {
+    gc_.preview().Drop();
     gc_.machine().ReturnMachineMaterials();
     UIManager* ui = Ui();
     if (ui) {
@@ -364,6 +366,10 @@ void BackpackPanel::Sort() {
     ClearSelection();
     RefreshBackpackPanel();
     Log::Info("背包整理");
+}
+
+void BackpackPanel::OpenPreview() {
+    if (const ItemRecord* item = selectedItem()) gc_.preview().ShowItemModel(*item);
 }
 
 // ---------------------------------------------------------------- redraws

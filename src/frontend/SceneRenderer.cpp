@@ -109,7 +109,28 @@ bool SceneRenderer::Init(std::string& error) {
     return true;
 }
 
+void SceneRenderer::DrawTargets(const eng::RenderList& list) {
+    for (auto& [name, drawn] : drawnThisFrame_) drawn = false;
+    for (const eng::TargetView& view : list.targets) {
+        std::unique_ptr<RenderTarget>& target = named_[view.target];
+        if (!target) target = std::make_unique<RenderTarget>();
+        if (!target->Ensure(view.width, view.height)) continue;
+        target->BindCurrent();
+        glViewport(0, 0, view.width, view.height);
+        DrawCamera(list, *view.camera, static_cast<float>(view.width) / static_cast<float>(view.height));
+        drawnThisFrame_[view.target] = true;
+    }
+}
+
+GLuint SceneRenderer::TargetTexture(const std::string& name) const {
+    auto drawn = drawnThisFrame_.find(name);
+    if (drawn == drawnThisFrame_.end() || !drawn->second) return 0;
+    auto it = named_.find(name);
+    return it == named_.end() ? 0 : it->second->current();
+}
+
 void SceneRenderer::Draw(const eng::RenderList& list, int windowWidth, int windowHeight) {
+    DrawTargets(list);
     float aspect = static_cast<float>(windowWidth) / static_cast<float>(std::max(windowHeight, 1));
     auto hasEffects = [](const eng::Camera* c) {
         return std::any_of(c->postEffects.begin(), c->postEffects.end(),

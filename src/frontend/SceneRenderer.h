@@ -2,7 +2,10 @@
 // Draws the 3D view of a frame's render list: for each camera, lowest depth
 // first, clear as the camera says, the renderers with flat toon lighting, their
 // outlines, the blob shadows, then the camera's post effects. Below full scale or
-// with effects it draws into an off-screen target first.
+// with effects it draws into an off-screen target first. Cameras with a named
+// target draw into their own pictures first, for the interface to show.
+#include <map>
+#include <memory>
 #include <string>
 
 #include "engine/render/RenderList.h"
@@ -22,8 +25,11 @@ public:
     // Puts the finished picture on the window's framebuffer, filling width x height,
     // and leaves that framebuffer bound.
     void Present(int windowWidth, int windowHeight);
+    // The picture a target camera drew this frame under that name; 0 when none did.
+    GLuint TargetTexture(const std::string& name) const;
 
 private:
+    void DrawTargets(const eng::RenderList& list);
     void ClearUnlessTheFirstCameraDoes(const eng::RenderList& list);
     void DrawCamera(const eng::RenderList& list, const eng::Camera& cam, float aspect);
     void SortForDrawing(const eng::RenderList& list, const eng::Camera& cam);
@@ -36,6 +42,8 @@ private:
     std::vector<size_t> order_;
     std::vector<float> distance_;
     RenderTarget target_;
+    std::map<std::string, std::unique_ptr<RenderTarget>, std::less<>> named_;
+    std::map<std::string, bool, std::less<>> drawnThisFrame_;
     PostPasses post_;
     GLuint shadowVao_ = 0, shadowVbo_ = 0;
     // Where this frame's picture is.
