@@ -2,7 +2,11 @@
 // cover at least given shares of it.
 //
 //   shot_check FILE [--expect RRGGBB:PERCENT[:TOLERANCE]]... [--absent RRGGBB[:TOLERANCE]]...
-//   [--print]
+//   [--print] [--crop X,Y,W,H]
+//
+// --crop checks only that rectangle (in pixels from the top left), so shares are
+// of the rectangle; a rectangle may well be one colour, so it is not checked for
+// blankness.
 //
 // A pixel matches a colour when every channel is within TOLERANCE (default 40) of
 // it. An absent colour may cover at most 0.01% of the picture. --print lists the
@@ -50,16 +54,23 @@ int main(int argc, char** argv) {
     if (argc < 2) {
         std::fprintf(stderr,
                      "usage: shot_check FILE [--expect RRGGBB:PERCENT[:TOLERANCE]]... "
-                     "[--absent RRGGBB[:TOLERANCE]]... [--print]\n");
+                     "[--absent RRGGBB[:TOLERANCE]]... [--print] [--crop X,Y,W,H]\n");
         return 2;
     }
     std::vector<Expect> expects;
     bool print = false;
+    bool cropped = false;
+    int cx = 0, cy = 0, cw = 0, ch = 0;
     for (int i = 2; i < argc; ++i) {
         std::string a = argv[i];
         Expect e;
         if (a == "--print") {
             print = true;
+        } else if (a == "--crop" && i + 1 < argc &&
+                   std::sscanf(argv[i + 1], "%d,%d,%d,%d", &cx, &cy, &cw, &ch) == 4 && cx >= 0 &&
+                   cy >= 0 && cw > 0 && ch > 0) {
+            cropped = true;
+            ++i;
         } else if ((a == "--expect" || a == "--absent") && i + 1 < argc &&
                    ParseExpect(argv[i + 1], a == "--absent", e)) {
             expects.push_back(e);
@@ -80,14 +91,22 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "shot_check: %s\n", SDL_GetError());
         return 1;
     }
-    const long total = static_cast<long>(s->w) * s->h;
+    if (!cropped) {
+        cw = s->w;
+        ch = s->h;
+    } else if (cx + cw > s->w || cy + ch > s->h) {
+        std::fprintf(stderr, "shot_check: the crop lies outside the %dx%d picture\n", s->w, s->h);
+        SDL_FreeSurface(s);
+        return 2;
+    }
+    const long total = static_cast<long>(cw) * ch;
     std::vector<long> hits(expects.size(), 0);
     std::map<unsigned, long>
         coarse;  // colours to 4 bits a channel, for the blank check and --print
-    for (int y = 0; y < s->h; ++y) {
+    for (int y = cy; y < cy + ch; ++y) {
         const auto* row =
             static_cast<const unsigned char*>(s->pixels) + static_cast<size_t>(y) * s->pitch;
-        for (int x = 0; x < s->w; ++x) {
+        for (int x = cx; x < cx + cw; ++x) {
             int r = row[x * 4], g = row[x * 4 + 1], b = row[x * 4 + 2];
             ++coarse[static_cast<unsigned>((r >> 4) << 8 | (g >> 4) << 4 | (b >> 4))];
             for (size_t k = 0; k < expects.size(); ++k) {
@@ -98,7 +117,8 @@ int main(int argc, char** argv) {
             }
         }
     }
-    std::printf("shot_check: %s: %dx%d, %zu coarse colours\n", argv[1], s->w, s->h, coarse.size());
+    std::printf("shot_check: %s: %dx%d at %d,%d, %zu coarse colours\n", argv[1], cw, ch, cx, cy,
+                coarse.size());
     SDL_FreeSurface(s);
     if (print) {
         std::vector<std::pair<long, unsigned>> top;
@@ -112,7 +132,8 @@ int main(int argc, char** argv) {
     bool ok = true;
     long largest = 0;
     for (auto& [c, n] : coarse) largest = std::max(largest, n);
-    if (coarse.size() < 8 || static_cast<double>(largest) > 0.97 * static_cast<double>(total)) {
+    if (!cropped &&
+        (coarse.size() < 8 || static_cast<double>(largest) > 0.97 * static_cast<double>(total))) {
         std::printf("shot_check: FAIL: the picture is blank or nearly one colour\n");
         ok = false;
     }
