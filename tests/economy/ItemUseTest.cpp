@@ -1,6 +1,7 @@
 // Using items, family by family: the effect, the message and the pieces the
 // caller takes away; the random rewards from their draws; the level-start drink.
 #include <functional>
+#include <set>
 
 #include "data/ItemId.h"
 #include "economy/ItemUse.h"
@@ -182,6 +183,22 @@ TEST(RandomRewardRulesTest, TheRingColaFromItsDraw) {
     } cases[] = {{0, 1201020}, {99, 1201020}, {100, 1101020}, {299, 1101020},
                  {300, 1101010}, {599, 1101010}, {600, 1101000}, {999, 1101000}};
     for (const auto& c : cases) EXPECT_EQ(RandomRewards::RingColaId(c.r), c.id) << c.r;
+}
+
+TEST(RandomRewardRulesTest, TheRewardColaReachesBothEndsOfEveryRange) {
+    eng::Random::Seed(11);
+    std::set<int> brands, flavours, grades;
+    for (int i = 0; i < 2000; ++i) {
+        const int id = RandomRewards::RandomRewardCola().Id;
+        brands.insert(ItemId::BrandDigit(id));
+        flavours.insert(ItemId::FlavourDigit(id));
+        grades.insert(ItemId::GradeDigit(id));
+        ASSERT_EQ(ItemId::IceDigit(id), 0);
+        ASSERT_EQ(ItemId::SugarDigit(id), 1);
+    }
+    EXPECT_EQ(brands, (std::set<int>{1, 2}));
+    EXPECT_EQ(flavours.size(), 10u);
+    EXPECT_EQ(grades, (std::set<int>{0, 1, 2}));
 }
 
 TEST(RandomRewardRulesTest, ThePoolWeighsSixtyFourEntries) {
