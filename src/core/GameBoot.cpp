@@ -13,6 +13,7 @@
 #include "engine/core/World.h"
 #include "play/GameSound.h"
 #include "play/PlayComponents.h"
+#include "ui/AnimationScriptControl.h"
 #include "ui/InterfaceComponents.h"
 
 void GameBoot::RegisterComponents() {
@@ -34,6 +35,7 @@ bool GameBoot::Boot(const std::string& scene) {
         eng::GameObject::DontDestroyOnLoad(boot);
     }
     if (!SaveLoadManager::Instance()) boot->AddComponent<SaveLoadManager>();
+    if (!boot->GetComponent<AnimationScriptControl>()) boot->AddComponent<AnimationScriptControl>();
     // The sound manager lives on the boot object, so every scene has it.
     if (!GameSound::Instance())
         if (eng::GameObject* sound = eng::World::Current().assets().LoadTemplate("GameSound"))
