@@ -90,6 +90,7 @@ void UiEventSystem::PressShortcut(const std::string& button, GameObject& widget,
     GameObject* target = HandlerFor(hit, PointerEventKind::Down);
     if (!target) target = HandlerFor(hit, PointerEventKind::Click);
     keyPresses_.push_back({button, target, &widget, at});
+    Log::Info("UiEventSystem: the key of \"" + button + "\" presses " + widget.name());
     if (!target) return;
     PointerEvent down = Event(PointerEventKind::Down, at, hit);
     down.pressPosition = at;
