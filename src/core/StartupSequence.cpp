@@ -15,6 +15,7 @@
 #include "economy/DailyGift.h"
 #include "economy/Growth.h"
 #include "engine/core/Log.h"
+#include "engine/math/Saturate.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/WallClock.h"
 #include "engine/ui/Text.h"
@@ -184,7 +185,7 @@ void StartupSequence::ApplyFirstLoginRules() {
     }
     if (!gc_.isFirstLoginToday) return;
 
-    ++s.GameDay;
+    s.GameDay = eng::AddClamped(s.GameDay, 1);
     GameSettings::SaveGameDay();
     SaveLoadManager::Instance()->CreateBackup();
     s.TodayCoinAdsPlayCount = 0;

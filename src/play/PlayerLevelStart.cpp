@@ -5,6 +5,7 @@
 #include "core/GameControl.h"
 #include "core/NormaLevelManager.h"
 #include "economy/Backpack.h"
+#include "economy/ItemUse.h"
 #include "economy/LevelItemButtons.h"
 #include "data/GameData.h"
 #include "data/GameSettings.h"
@@ -297,5 +298,9 @@ void PlayerLevelStart::ConsumeCarriedItems(Player& player) {
         }
     }
     if (!gc) return;
-    for (const ItemRecord& item : taken) gc->backpack().RemoveFromCarried(item, 1, false);
+    for (const ItemRecord& item : taken) {
+        // The drink gives the cola its effect (growth, ring pull, a wish) before its piece goes.
+        if (ItemId::IsCola(item.Id)) gc->itemUse().UseItem(item, 1, true);
+        gc->backpack().RemoveFromCarried(item, 1, false);
+    }
 }
