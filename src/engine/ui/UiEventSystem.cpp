@@ -67,6 +67,7 @@ void UiEventSystem::ReadKeyShortcuts() {
         }
     }
 
+    if (!Input::anyKeyDown()) return;  // the widgets are looked through only when a key went down
     std::vector<std::string> pressed;  // buttons that went down, taken by their topmost widget
     auto isPressed = [&](const std::string& b) { return std::find(pressed.begin(), pressed.end(), b) != pressed.end(); };
     std::vector<std::pair<std::string, Ref<GameObject>>> due;
@@ -89,7 +90,7 @@ void UiEventSystem::PressShortcut(const std::string& button, GameObject& widget,
     GameObject* hit = RaycastTarget(at);
     GameObject* target = HandlerFor(hit, PointerEventKind::Down);
     if (!target) target = HandlerFor(hit, PointerEventKind::Click);
-    keyPresses_.push_back({button, target, &widget, at});
+    keyPresses_.push_back({button, target, at});
     Log::Info("UiEventSystem: the key of \"" + button + "\" presses " + widget.name());
     if (!target) return;
     PointerEvent down = Event(PointerEventKind::Down, at, hit);

@@ -85,11 +85,11 @@ private:
     bool dragging_ = false;
     Vector2 pressPos_, lastPos_;
     Ref<GameObject> press_, drag_, selected_;
-    // A key holding a widget down: the button, the object that took the press,
-    // the widget and the point pressed.
+    // A key holding a widget down: the button, the object that took the press
+    // and the point pressed.
     struct KeyPress {
         std::string button;
-        Ref<GameObject> press, widget;
+        Ref<GameObject> press;
         Vector2 at;
     };
     std::vector<KeyPress> keyPresses_;
