@@ -178,6 +178,7 @@ void BackpackPanel::SelectCarriedSlot(int slot) { Select(From::Carried, -1, slot
 void BackpackPanel::Open() {
     UIManager* ui = Ui();
     gc_.mood().CheckMoodDecay();
+    gc_.mood().ShowMood(gc_.mood().CurrentMood());
     if (ui) {
         const WantInfo& want = GameData::Get().Want;
         ui->WantPanel.SetActive(want.IsDone == 0);
