@@ -23,6 +23,7 @@
 #include "machine/MachineMaterials.h"
 #include "net/AppConfig.h"
 #include "net/NetworkCheck.h"
+#include "play/GameSound.h"
 #include "play/PlayerColorControl.h"
 #include "ui/UIManager.h"
 
@@ -64,6 +65,7 @@ void StartupSequence::Run() {
     gc_.growth().UpdateHearts();
     ApplyPlayerColor();
     gc_.mood().CheckMoodDecay();
+    gc_.mood().ShowMood(gc_.mood().CurrentMood());
     SaveLoadManager::Instance()->SaveLastMoodTime();
     gc_.bindings().BindAll();
     completed_ = true;
@@ -109,6 +111,17 @@ void StartupSequence::InstallSettingsHooks() {
             UIManager* ui = Ui();
             if (eng::Text* t = ui ? TipLabel(ui->*tips) : nullptr) t->set_text(text);
         };
+    };
+    // The music that plays takes a new music volume at once; effects take theirs
+    // when they are next played.
+    hooks.SetMusicVolume = [](float volume) {
+        if (GameSound* sound = GameSound::Instance()) {
+            sound->BGMVolume = volume;
+            sound->RefreshBGMVolume();
+        }
+    };
+    hooks.SetEffectVolume = [](float volume) {
+        if (GameSound* sound = GameSound::Instance()) sound->EffectVolume = volume;
     };
     hooks.GetKickTipText = getter(&UIManager::KickTips);
     hooks.GetJumpTipText = getter(&UIManager::JumpTips);
