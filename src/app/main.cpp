@@ -12,6 +12,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/Random.h"
 #ifdef COLAKICK_HAS_FRONTEND
 #include "frontend/Desktop.h"
 #endif
@@ -111,6 +112,7 @@ int main(int argc, char** argv) {
     }
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
+    eng::Random::SeedFromSystem();  // tests keep the fixed seed; each run of the game draws anew
 
     eng::World world;
     std::unique_ptr<Shell> shell =
