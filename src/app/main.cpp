@@ -12,8 +12,11 @@
 #include "engine/core/World.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Platform.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/FolderLock.h"
 #ifdef COLAKICK_HAS_FRONTEND
 #include "frontend/Desktop.h"
+#include "frontend/SystemMessage.h"
 #endif
 
 namespace {
@@ -87,6 +90,26 @@ std::unique_ptr<Shell> OpenShell(const Options& opt) {
 volatile std::sig_atomic_t g_stop = 0;
 void OnSignal(int) { g_stop = 1; }
 
+// Two games on one data folder would write over each other's progress: the
+// second one says so and ends before it writes anything.
+std::unique_ptr<eng::FolderLock> LockDataFolder(bool windowed) {
+    std::unique_ptr<eng::FolderLock> lock;
+    std::string why;
+    const auto result = eng::FolderLock::Acquire(eng::DataFolder::Path(), lock, why);
+    if (result == eng::FolderLock::Result::Busy) {
+        const std::string text = "游戏已经在运行，并且正在使用这个数据文件夹：\n" + eng::DataFolder::Path().string();
+        std::fprintf(stderr, "colakick: %s\n", text.c_str());
+#ifdef COLAKICK_HAS_FRONTEND
+        if (windowed) fe::ShowSystemMessage("colakick", text);
+#else
+        (void)windowed;
+#endif
+    } else if (result == eng::FolderLock::Result::Failed) {
+        std::fprintf(stderr, "colakick: cannot lock the data folder: %s\n", why.c_str());
+    }
+    return lock;
+}
+
 // Headless, a quit request ends the loop after the frame.
 struct LoopLifetime final : eng::AppLifetime {
     void Quit() override { g_stop = 1; }
@@ -108,6 +131,8 @@ int main(int argc, char** argv) {
     }
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
+    const std::unique_ptr<eng::FolderLock> folderLock = LockDataFolder(!opt.headless);
+    if (!folderLock) return 1;
 
     eng::World world;
     std::unique_ptr<Shell> shell =
@@ -141,6 +166,7 @@ int main(int argc, char** argv) {
             clock.Wait(shell && display.vSyncCount() > 0 ? 0.002 : 0);
         }
     }
+    GameBoot::Shutdown();
     if (bench) {
         double secs = std::chrono::duration<double>(FrameClock::Clock::now() - started).count();
         std::printf("colakick: %d frames in %.2f s: %.1f frames per second (%s)\n", frames, secs,

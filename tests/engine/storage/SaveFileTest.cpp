@@ -91,7 +91,10 @@ TEST_F(SaveFileTest, EveryBitFlipAndEveryTruncationIsDetected) {
             bad[i] ^= static_cast<uint8_t>(1 << bit);
             WriteBytes(path, bad);
             SaveFile f(path, FastOptions());
-            ASSERT_EQ(f.Status(), SaveFileStatus::Unreadable) << "byte " << i << " bit " << bit;
+            // A flip in the format version reads as a file of a newer version when it counts up.
+            const int version = bad[4] | bad[5] << 8;
+            const auto expected = version > SaveFile::kFormatVersion ? SaveFileStatus::Newer : SaveFileStatus::Unreadable;
+            ASSERT_EQ(f.Status(), expected) << "byte " << i << " bit " << bit;
         }
     }
     for (size_t n = 0; n < good.size(); ++n) {
