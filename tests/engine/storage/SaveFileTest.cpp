@@ -204,4 +204,16 @@ TEST_F(SaveFileTest, AWriterKilledAtRandomLeavesTheOldOrTheNewState) {
     }
 }
 
+TEST_F(SaveFileTest, AFileOfANewerFormatIsToldApartAndKept) {
+    { SaveFile(path, FastOptions()).Set("coins", 5); }
+    auto newer = ReadBytes(path);
+    newer[4] = SaveFile::kFormatVersion + 1;
+    WriteBytes(path, newer);
+    SaveFile f(path, FastOptions());
+    EXPECT_EQ(f.Status(), SaveFileStatus::Newer);
+    EXPECT_NE(f.LastError().find("newer version"), std::string::npos) << f.LastError();
+    ASSERT_TRUE(f.Set("coins", 6));
+    EXPECT_EQ(ReadBytes(path.string() + ".newer"), newer);
+}
+
 }  // namespace
