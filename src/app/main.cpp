@@ -91,23 +91,23 @@ volatile std::sig_atomic_t g_stop = 0;
 void OnSignal(int) { g_stop = 1; }
 
 // Two games on one data folder would write over each other's progress: the
-// second one says so and ends before it writes anything.
-std::unique_ptr<eng::FolderLock> LockDataFolder(bool windowed) {
-    std::unique_ptr<eng::FolderLock> lock;
+// second one says so and ends before it writes anything. A folder that cannot
+// hold the lock file (read-only, full) does not stop the game; its saves will
+// fail and say so.
+bool LockDataFolder(bool windowed, std::unique_ptr<eng::FolderLock>& lock) {
     std::string why;
     const auto result = eng::FolderLock::Acquire(eng::DataFolder::Path(), lock, why);
-    if (result == eng::FolderLock::Result::Busy) {
-        const std::string text = "游戏已经在运行，并且正在使用这个数据文件夹：\n" + eng::DataFolder::Path().string();
-        std::fprintf(stderr, "colakick: %s\n", text.c_str());
+    if (result == eng::FolderLock::Result::Failed)
+        std::fprintf(stderr, "colakick: the data folder is not locked: %s\n", why.c_str());
+    if (result != eng::FolderLock::Result::Busy) return true;
+    const std::string text = "游戏已经在运行，并且正在使用这个数据文件夹：\n" + eng::DataFolder::Path().string();
+    std::fprintf(stderr, "colakick: %s\n", text.c_str());
 #ifdef COLAKICK_HAS_FRONTEND
-        if (windowed) fe::ShowSystemMessage("colakick", text);
+    if (windowed) fe::ShowSystemMessage("colakick", text);
 #else
-        (void)windowed;
+    (void)windowed;
 #endif
-    } else if (result == eng::FolderLock::Result::Failed) {
-        std::fprintf(stderr, "colakick: cannot lock the data folder: %s\n", why.c_str());
-    }
-    return lock;
+    return false;
 }
 
 // Headless, a quit request ends the loop after the frame.
@@ -131,8 +131,8 @@ int main(int argc, char** argv) {
     }
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
-    const std::unique_ptr<eng::FolderLock> folderLock = LockDataFolder(!opt.headless);
-    if (!folderLock) return 1;
+    std::unique_ptr<eng::FolderLock> folderLock;
+    if (!LockDataFolder(!opt.headless, folderLock)) return 1;
 
     eng::World world;
     std::unique_ptr<Shell> shell =
