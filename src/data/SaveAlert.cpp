@@ -27,7 +27,7 @@ void Report(const eng::SaveFile& file, bool ok) {
     s.failing.insert(path);
     if (!first || s.quiet > 0) return;
     const std::string text = "存档写入失败：" + SaveAlert::Reason(file) +
-                             "。\n刚才的进度还没有保存，下次存档时会再次尝试。";
+                             "。\n进度暂未保存，下次存档时会再试。";
     eng::Log::Error(text);
     if (SaveAlert::Show()) SaveAlert::Show()(text);
 }
@@ -46,7 +46,7 @@ std::function<void(const std::string&)>& SaveAlert::Show() {
 std::string SaveAlert::Reason(const eng::SaveFile& file) {
     switch (file.writeFault()) {
         case eng::FileIO::WriteFault::NoSpace: return "磁盘空间不足";
-        case eng::FileIO::WriteFault::NoPermission: return "没有写入数据文件夹的权限";
+        case eng::FileIO::WriteFault::NoPermission: return "没有写入权限";
         default: return "无法写入文件";
     }
 }

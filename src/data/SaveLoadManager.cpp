@@ -139,7 +139,7 @@ SaveCheck SaveLoadManager::CheckSave() {
         check.kind = check.backupUsable ? SaveCheck::Kind::OnlyBackup : SaveCheck::Kind::NoSave;
         if (check.backupUsable) {
             Log::Warning("存档不存在，但有可用的备份");
-            check.message = "没有找到存档，但有一份完好的备份。\n是否从备份恢复存档？（关闭则开始新游戏，备份会另存一份）";
+            check.message = "没有找到存档，但有一份完好的备份。\n是否从备份恢复存档？\n（关闭则开始新游戏，备份会另存一份）";
         }
         return check;
     }

@@ -75,7 +75,7 @@ TEST_F(SaveTroubleTest, AMissingSaveOffersTheBackupFirstAndANewGameKeepsIt) {
         fs::remove(save());
         const std::string oldBackup = Bytes(backup());
         Restart();
-        EXPECT_EQ(TipsText(), "没有找到存档，但有一份完好的备份。\n是否从备份恢复存档？（关闭则开始新游戏，备份会另存一份）");
+        EXPECT_EQ(TipsText(), "没有找到存档，但有一份完好的备份。\n是否从备份恢复存档？\n（关闭则开始新游戏，备份会另存一份）");
         EXPECT_FALSE(gc().startup().completed());
         ASSERT_TRUE(Click(c.answer));
         EXPECT_EQ(TipsText(), c.told);
@@ -99,7 +99,7 @@ TEST_F(SaveTroubleTest, AnAnswerWhoseWriteFailsSaysWhyAndChangesNothing) {
         int error;
         const char* reason;
     };
-    for (const Fault fault : {Fault{ENOSPC, "磁盘空间不足"}, Fault{EROFS, "没有写入数据文件夹的权限"}}) {
+    for (const Fault fault : {Fault{ENOSPC, "磁盘空间不足"}, Fault{EROFS, "没有写入权限"}}) {
         for (const Case c : {Case{Disk::DamagedWithBackup, "ConfirmBtn", "从备份恢复存档失败"},
                              Case{Disk::DamagedAlone, "ConfirmBtn", "新存档创建失败"},
                              Case{Disk::OtherVersion, "ConfirmBtn", "存档清除失败"},
@@ -159,7 +159,7 @@ TEST_F(SaveTroubleTest, ASaveOfANewerGameIsNamedSoAndKept) {
 
 TEST_F(SaveTroubleTest, FailingWritesAreToldOncePerStreakAndTheChangeIsWrittenNextTime) {
     Boot();
-    const std::string told = "存档写入失败：磁盘空间不足。\n刚才的进度还没有保存，下次存档时会再次尝试。";
+    const std::string told = "存档写入失败：磁盘空间不足。\n进度暂未保存，下次存档时会再试。";
     ASSERT_TRUE(Click("GameSettingBtn"));
     ASSERT_TRUE(eng::UiDriver::EndEdit("CommandInput", std::string(CommandConsole::DeveloperCommand())));
     Run(0.6f);
@@ -184,7 +184,7 @@ TEST_F(SaveTroubleTest, FailingWritesAreToldOncePerStreakAndTheChangeIsWrittenNe
     FileIO::SimulateWriteFailure(EROFS);  // a new streak is told again
     SaveLoadManager::Instance()->SaveLevelData();
     EXPECT_EQ(eng::Log::Count(told), 1u);
-    EXPECT_EQ(eng::Log::Count("存档写入失败：没有写入数据文件夹的权限"), 1u);
+    EXPECT_EQ(eng::Log::Count("存档写入失败：没有写入权限"), 1u);
 }
 
 TEST_F(SaveTroubleTest, APipeInPlaceOfAFileDoesNotHoldTheStart) {

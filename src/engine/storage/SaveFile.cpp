@@ -30,7 +30,7 @@ SaveFile::~SaveFile() {
 
 bool SaveFile::Exists() const {
     std::error_code ec;
-    return fs::exists(path_, ec);
+    return fs::exists(fs::symlink_status(path_, ec));  // a link there is something, even one to nowhere
 }
 
 bool SaveFile::Fail(std::string error) {
