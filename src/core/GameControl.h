@@ -26,6 +26,10 @@ class Coins;
 class CharacterMood;
 class MachineMaterials;
 class DailyGift;
+class BackpackPanel;
+class ItemUse;
+class RandomRewards;
+class GiftPacks;
 class LevelItemButtons;
 class AdRewards;
 class ScreenTexts;
@@ -104,6 +108,10 @@ public:
     CharacterMood& mood() { return *mood_; }
     MachineMaterials& machine() { return *machine_; }
     DailyGift& dailyGift() { return *dailyGift_; }
+    BackpackPanel& backpackPanel() { return *backpackPanel_; }
+    ItemUse& itemUse() { return *itemUse_; }
+    RandomRewards& rewards() { return *rewards_; }
+    GiftPacks& giftPacks() { return *giftPacks_; }
     LevelItemButtons& itemButtons() { return *itemButtons_; }
     AdRewards& adRewards() { return *adRewards_; }
     ScreenTexts& screen() { return *screen_; }
@@ -169,6 +177,10 @@ private:
     std::unique_ptr<CharacterMood> mood_;
     std::unique_ptr<MachineMaterials> machine_;
     std::unique_ptr<DailyGift> dailyGift_;
+    std::unique_ptr<BackpackPanel> backpackPanel_;
+    std::unique_ptr<ItemUse> itemUse_;
+    std::unique_ptr<RandomRewards> rewards_;
+    std::unique_ptr<GiftPacks> giftPacks_;
     std::unique_ptr<LevelItemButtons> itemButtons_;
     std::unique_ptr<AdRewards> adRewards_;
     std::unique_ptr<ScreenTexts> screen_;

@@ -28,6 +28,11 @@ void CharacterMood::SetMood(int mood) {
     if (auto* save = SaveLoadManager::Instance()) save->SaveLastMoodTime();
 }
 
+Mood CharacterMood::CurrentMood() const {
+    const CharacterInfo* c = GameData::Get().CurrentCharacter();
+    return c ? static_cast<Mood>(c->Mood) : Mood::Normal;
+}
+
 void CharacterMood::CheckMoodDecay() {
     GameData& data = GameData::Get();
     CharacterInfo* c = data.CurrentCharacter();
@@ -37,11 +42,19 @@ void CharacterMood::CheckMoodDecay() {
     if (now - data.LastMoodTime > span || data.LastMoodTime - span > now) SetMood(Mood::Normal);
 }
 
-void CharacterMood::ShowPlayMood(Mood mood) const {
-    UIManager* ui = UIManager::Instance();
-    if (!ui) return;
+namespace {
+void Show(UIManager& ui, eng::Image* face, UiRef<eng::Text>& name, Mood mood) {
     const int i = static_cast<int>(mood);
     const bool known = i >= 0 && i < static_cast<int>(std::size(kLooks));
-    ui->SetSprite("UI", ui->GamingMoodImage.get(), known ? kLooks[i].sprite : kLooks[0].sprite);
-    ui->GamingMoodText.Do([&](eng::Text& t) { t.set_text(known ? kLooks[i].text : ""); });
+    ui.SetSprite("UI", face, known ? kLooks[i].sprite : kLooks[0].sprite);
+    name.Do([&](eng::Text& t) { t.set_text(known ? kLooks[i].text : ""); });
+}
+}  // namespace
+
+void CharacterMood::ShowPlayMood(Mood mood) const {
+    if (UIManager* ui = UIManager::Instance()) Show(*ui, ui->GamingMoodImage.get(), ui->GamingMoodText, mood);
+}
+
+void CharacterMood::ShowMood(Mood mood) const {
+    if (UIManager* ui = UIManager::Instance()) Show(*ui, ui->MoodImage.get(), ui->MoodText, mood);
 }
