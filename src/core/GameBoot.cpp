@@ -2,6 +2,7 @@
 
 #include "core/CoreComponents.h"
 #include "data/DataComponents.h"
+#include "data/GameSettings.h"
 #include "data/SaveLoadManager.h"
 #include "economy/AdsManager.h"
 #include "economy/AnalyticsManager.h"
@@ -50,4 +51,11 @@ bool GameBoot::Boot(const std::string& scene) {
         return false;
     }
     return true;
+}
+
+bool GameBoot::Shutdown() {
+    bool ok = GameSettings::FlushFile();
+    if (SaveLoadManager* save = SaveLoadManager::Instance()) ok = save->File().Flush() && ok;
+    if (!ok) eng::Log::Error("退出时仍有存档没有写入");
+    return ok;
 }
