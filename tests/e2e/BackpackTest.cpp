@@ -255,4 +255,49 @@ TEST_F(BackpackTest, APreviewThatArrivesLateOrWithoutAModelLeavesNothingAndInput
     EXPECT_EQ(ui().StopTouchCount(), 0);
 }
 
+TEST_F(BackpackTest, PagesMaxAndOnePerUse) {
+    auto& pack = Pack();
+    pack.clear();
+    for (int id = 3100001; id <= 3100009; ++id) pack.push_back(ItemRecord::CreateItem(id, 1));
+    while (pack.size() < 20) pack.push_back(ItemRecord::CreateItem(2000000 + static_cast<int>(pack.size()), 1));
+    pack.push_back(ItemRecord::CreateItem(kSugar, 1200));  // the 21st entry
+    pack.push_back(ItemRecord::CreateItem(2000301, 5));
+    OpenBackpack();
+    EXPECT_EQ(TextOf(ui().PackageAllPageCount), "2");
+    ASSERT_TRUE(Click("PackagePgDownBtn"));
+    EXPECT_EQ(TextOf(ui().PackageCurPageIndex), "2");
+
+    // The dye is used one piece at a time, whatever is typed.
+    ClickCell(1);
+    ASSERT_EQ(panel().selectedItem()->Id, 2000301);
+    ASSERT_TRUE(eng::UiDriver::EndEdit("SelectedItemCountInput", "3"));
+    ASSERT_TRUE(Click("UseItemBtn"));
+    EXPECT_EQ(CountOf(pack, 2000301), 4);
+    EXPECT_EQ(ui().SelectedItemCountInput.get()->text(), "1");
+
+    // Max takes the whole stack, past 999, with an empty input and "AllText".
+    ClickCell(0);
+    ASSERT_EQ(panel().selectedItem()->Id, kSugar);
+    ASSERT_TRUE(eng::UiDriver::EndEdit("SelectedItemCountInput", "5000"));
+    EXPECT_EQ(panel().selectedCount, 999);
+    ASSERT_TRUE(Click("SelectMaxCountBtn"));
+    EXPECT_EQ(panel().selectedCount, 1200);
+    EXPECT_EQ(ui().SelectedItemCountInput.get()->text(), "");
+    EXPECT_TRUE(Active("AllText"));
+
+    // Dropping page 2's entries brings page 1 back.
+    ASSERT_TRUE(Click("DropItemBtn"));
+    ASSERT_TRUE(Click("ConfirmBtn"));
+    EXPECT_EQ(CountOf(pack, kSugar), 0);
+    EXPECT_EQ(TextOf(ui().PackageCurPageIndex), "2");
+    ClickCell(0);
+    ASSERT_TRUE(Click("SelectMaxCountBtn"));
+    ASSERT_TRUE(Click("DropItemBtn"));
+    ASSERT_TRUE(Click("ConfirmBtn"));
+    EXPECT_EQ(pack.size(), 20u);
+    EXPECT_EQ(TextOf(ui().PackageCurPageIndex), "1");
+    EXPECT_EQ(TextOf(ui().PackageAllPageCount), "1");
+    EXPECT_FALSE(Active("PackageItemDetail"));
+}
+
 }  // namespace
