@@ -30,6 +30,9 @@
 #include "engine/platform/Platform.h"
 #include "machine/CharacterMood.h"
 #include "machine/MachineMaterials.h"
+#include "machine/OilMarket.h"
+#include "machine/Pets.h"
+#include "machine/Wishes.h"
 #include "machine/Tasks.h"
 #include "play/Player.h"
 
@@ -52,6 +55,8 @@ GameControl::GameControl()
       growth_(std::make_unique<Growth>(*backpack_, *tasks_)),
       coins_(std::make_unique<Coins>(*growth_, *tasks_)),
       mood_(std::make_unique<CharacterMood>()),
+      wishes_(std::make_unique<Wishes>(*mood_, *growth_, *tasks_)),
+      oil_(std::make_unique<OilMarket>(*this)),
       machine_(std::make_unique<MachineMaterials>(*backpack_)),
       dailyGift_(std::make_unique<DailyGift>()),
       itemButtons_(std::make_unique<LevelItemButtons>()),
@@ -67,6 +72,7 @@ GameControl::GameControl()
       levelMap_(std::make_unique<LevelMap>(*this)),
       exits_(std::make_unique<SceneExits>(*this)),
       hubModels_(std::make_unique<HubModels>()),
+      pets_(std::make_unique<Pets>(*hubModels_, *tasks_)),
       settingsPanel_(std::make_unique<SettingsPanel>(*this)),
       entries_(std::make_unique<SceneEntries>(*this)),
       guides_(std::make_unique<LevelGuides>(*this)),

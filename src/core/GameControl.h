@@ -24,6 +24,9 @@ class Backpack;
 class Growth;
 class Coins;
 class CharacterMood;
+class Wishes;
+class Pets;
+class OilMarket;
 class MachineMaterials;
 class DailyGift;
 class LevelItemButtons;
@@ -102,6 +105,9 @@ public:
     Growth& growth() { return *growth_; }
     Coins& coins() { return *coins_; }
     CharacterMood& mood() { return *mood_; }
+    Wishes& wishes() { return *wishes_; }
+    Pets& pets() { return *pets_; }
+    OilMarket& oil() { return *oil_; }
     MachineMaterials& machine() { return *machine_; }
     DailyGift& dailyGift() { return *dailyGift_; }
     LevelItemButtons& itemButtons() { return *itemButtons_; }
@@ -167,6 +173,8 @@ private:
     std::unique_ptr<Growth> growth_;
     std::unique_ptr<Coins> coins_;
     std::unique_ptr<CharacterMood> mood_;
+    std::unique_ptr<Wishes> wishes_;
+    std::unique_ptr<OilMarket> oil_;
     std::unique_ptr<MachineMaterials> machine_;
     std::unique_ptr<DailyGift> dailyGift_;
     std::unique_ptr<LevelItemButtons> itemButtons_;
@@ -182,6 +190,7 @@ private:
     std::unique_ptr<LevelMap> levelMap_;
     std::unique_ptr<SceneExits> exits_;
     std::unique_ptr<HubModels> hubModels_;
+    std::unique_ptr<Pets> pets_;
     std::unique_ptr<SettingsPanel> settingsPanel_;
     std::unique_ptr<SceneEntries> entries_;
     std::unique_ptr<LevelGuides> guides_;

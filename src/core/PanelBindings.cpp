@@ -7,6 +7,7 @@
 #include "core/OnController.h"
 #include "core/PauseControl.h"
 #include "core/SceneExits.h"
+#include "machine/MachineBindings.h"
 #include "ui/ChildParts.h"
 #include "data/GameData.h"
 #include "data/SaveLoadManager.h"
@@ -45,6 +46,7 @@ void PanelBindings::BindAll() {
     BindPlayControls(*ui);
     BindResultPanel(*ui);
     HubBindings::BindAll(*ui);
+    MachineBindings::BindAll(*ui);
 }
 
 void PanelBindings::BindSmallActions(UIManager& ui) {

@@ -37,11 +37,21 @@ void CharacterMood::CheckMoodDecay() {
     if (now - data.LastMoodTime > span || data.LastMoodTime - span > now) SetMood(Mood::Normal);
 }
 
-void CharacterMood::ShowPlayMood(Mood mood) const {
-    UIManager* ui = UIManager::Instance();
-    if (!ui) return;
+namespace {
+void ShowLook(UIManager& ui, eng::Image* image, const UiRef<eng::Text>& text, Mood mood) {
     const int i = static_cast<int>(mood);
     const bool known = i >= 0 && i < static_cast<int>(std::size(kLooks));
-    ui->SetSprite("UI", ui->GamingMoodImage.get(), known ? kLooks[i].sprite : kLooks[0].sprite);
-    ui->GamingMoodText.Do([&](eng::Text& t) { t.set_text(known ? kLooks[i].text : ""); });
+    ui.SetSprite("UI", image, known ? kLooks[i].sprite : kLooks[0].sprite);
+    text.SetText(known ? kLooks[i].text : "");
+}
+}  // namespace
+
+void CharacterMood::ShowMood(Mood mood) const {
+    if (UIManager* ui = UIManager::Instance())
+        ShowLook(*ui, ui->MoodImage.get(), ui->MoodText, mood);
+}
+
+void CharacterMood::ShowPlayMood(Mood mood) const {
+    if (UIManager* ui = UIManager::Instance())
+        ShowLook(*ui, ui->GamingMoodImage.get(), ui->GamingMoodText, mood);
 }

@@ -12,7 +12,9 @@ public:
     void SetMood(int mood);
     // A happy mood ends after ten minutes, or at once when the clock was turned back.
     void CheckMoodDecay();
-    // The mood's face and name on the play screen (any unknown value shows the
-    // normal face and no name).
+    // The mood's face and name in the backpack (MoodImage, MoodText) and on the
+    // play screen (GamingMoodImage, GamingMoodText). Any unknown value shows the
+    // normal face and no name.
+    void ShowMood(Mood mood) const;
     void ShowPlayMood(Mood mood) const;
 };

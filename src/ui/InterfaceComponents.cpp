@@ -2,10 +2,12 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "ui/ButtonActiveDelay.h"
+#include "ui/LineChart.h"
 #include "ui/UIManager.h"
 
 void RegisterInterfaceComponents() {
     using eng::ComponentRegistry;
     ComponentRegistry::Register<UIManager>("UIManager");
     ComponentRegistry::Register<ButtonActiveDelay>("ButtonActiveDelay");
+    ComponentRegistry::Register<LineChart>("LineChart");
 }
