@@ -18,6 +18,8 @@ void LineChart::Load(const nlohmann::json& data, eng::LoadContext& ctx) {
     using namespace eng::jsonread;
     dotSize = Float(data, "dotSize", dotSize);
     stepSize = std::max(1.0f, Float(data, "stepSize", stepSize));
+    xMin = Float(data, "xMin", xMin);
+    xMax = Float(data, "xMax", xMax);
     lineColor = Colour(data, "lineColor", lineColor);
     dotColor = Colour(data, "dotColor", dotColor);
 }
@@ -37,6 +39,10 @@ eng::Vector2 LineChart::PointOf(const Entry& e) const {
         maxX = std::max(maxX, o.x);
         minV = std::min(minV, o.value);
         maxV = std::max(maxV, o.value);
+    }
+    if (xMax > xMin) {
+        minX = xMin;
+        maxX = xMax;
     }
     // One entry, or all at one value, sits in the middle.
     auto place = [](float v, float lo, float hi, float length, float margin) {

@@ -2,8 +2,9 @@
 // A line chart of one data set of (x, value) entries, drawn in its object's
 // rectangle with plain images: a dot at each entry and a run of small squares
 // from each entry to the next, since the interface draws nothing rotated. The
-// x and value ranges of the entries fill the rectangle (less a margin of one
-// dot). The drawing is made again at the LateUpdate after SetDirty.
+// value range of the entries, and the x range (fixed, or else the entries'),
+// fill the rectangle less a margin of one dot. The drawing is made again at the
+// LateUpdate after SetDirty.
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -18,6 +19,7 @@ public:
 
     float dotSize = 12;  // interface units
     float stepSize = 5;  // the squares of a run, and their spacing
+    float xMin = 0, xMax = 0;  // a fixed x range when xMax > xMin
     eng::Color lineColor{1, 0.86f, 0.3f, 1};
     eng::Color dotColor{1, 1, 1, 1};
 
@@ -30,7 +32,7 @@ public:
     eng::Vector2 PointOf(const Entry& e) const;
 
     void LateUpdate() override;
-    // Fields: dotSize, stepSize, lineColor, dotColor.
+    // Fields: dotSize, stepSize, xMin, xMax, lineColor, dotColor.
     void Load(const nlohmann::json& data, eng::LoadContext& ctx) override;
 
 private:
