@@ -23,7 +23,11 @@
 #include "economy/AdRewards.h"
 #include "economy/Backpack.h"
 #include "economy/Coins.h"
+#include "economy/BackpackPanel.h"
 #include "economy/DailyGift.h"
+#include "economy/GiftPacks.h"
+#include "economy/ItemUse.h"
+#include "economy/RandomRewards.h"
 #include "economy/Growth.h"
 #include "economy/LevelItemButtons.h"
 #include "engine/core/Time.h"
@@ -59,6 +63,10 @@ GameControl::GameControl()
       oil_(std::make_unique<OilMarket>(*this)),
       machine_(std::make_unique<MachineMaterials>(*backpack_)),
       dailyGift_(std::make_unique<DailyGift>()),
+      backpackPanel_(std::make_unique<BackpackPanel>(*this)),
+      itemUse_(std::make_unique<ItemUse>(*this)),
+      rewards_(std::make_unique<RandomRewards>(*this)),
+      giftPacks_(std::make_unique<GiftPacks>(*this)),
       itemButtons_(std::make_unique<LevelItemButtons>()),
       adRewards_(std::make_unique<AdRewards>(*this)),
       screen_(std::make_unique<ScreenTexts>(*this)),

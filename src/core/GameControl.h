@@ -29,6 +29,10 @@ class Pets;
 class OilMarket;
 class MachineMaterials;
 class DailyGift;
+class BackpackPanel;
+class ItemUse;
+class RandomRewards;
+class GiftPacks;
 class LevelItemButtons;
 class AdRewards;
 class ScreenTexts;
@@ -110,6 +114,10 @@ public:
     OilMarket& oil() { return *oil_; }
     MachineMaterials& machine() { return *machine_; }
     DailyGift& dailyGift() { return *dailyGift_; }
+    BackpackPanel& backpackPanel() { return *backpackPanel_; }
+    ItemUse& itemUse() { return *itemUse_; }
+    RandomRewards& rewards() { return *rewards_; }
+    GiftPacks& giftPacks() { return *giftPacks_; }
     LevelItemButtons& itemButtons() { return *itemButtons_; }
     AdRewards& adRewards() { return *adRewards_; }
     ScreenTexts& screen() { return *screen_; }
@@ -177,6 +185,10 @@ private:
     std::unique_ptr<OilMarket> oil_;
     std::unique_ptr<MachineMaterials> machine_;
     std::unique_ptr<DailyGift> dailyGift_;
+    std::unique_ptr<BackpackPanel> backpackPanel_;
+    std::unique_ptr<ItemUse> itemUse_;
+    std::unique_ptr<RandomRewards> rewards_;
+    std::unique_ptr<GiftPacks> giftPacks_;
     std::unique_ptr<LevelItemButtons> itemButtons_;
     std::unique_ptr<AdRewards> adRewards_;
     std::unique_ptr<ScreenTexts> screen_;

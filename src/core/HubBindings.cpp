@@ -8,10 +8,12 @@
 #include "core/OnController.h"
 #include "core/SceneEntries.h"
 #include "core/SettingsPanel.h"
+#include "economy/BackpackPanel.h"
 #include "ui/UIManager.h"
 
 void HubBindings::BindAll(UIManager& ui) {
     BindSettings(ui);
+    BindBackpack(ui);
     BindNavigation(ui);
     ui.OnCommandInputEdit =
         OnController([](GameControl& gc, const std::string& text) { gc.HandleCommandInput(text); });
@@ -51,4 +53,24 @@ void HubBindings::BindNavigation(UIManager& ui) {
     ui.OnGameDownloadBtnClick = HubLinks::OnGameDownloadBtnClick;
     ui.OnGameForumBtnClick = HubLinks::OnGameForumBtnClick;
     ui.OnLevelGuideBtnClick = OnController([](GameControl& gc) { gc.OpenLevelGuide(); });
+}
+
+void HubBindings::BindBackpack(UIManager& ui) {
+    auto panel = [](void (BackpackPanel::*op)()) {
+        return OnController([op](GameControl& gc) { (gc.backpackPanel().*op)(); });
+    };
+    ui.OnPackageBtnClick = panel(&BackpackPanel::Open);
+    ui.OnPackageCloseBtnClick = panel(&BackpackPanel::Close);
+    ui.OnPackageItemClick = OnController([](GameControl& gc, int slot) { gc.backpackPanel().SelectBackpackSlot(slot); });
+    ui.OnSelfItemClick = OnController([](GameControl& gc, int slot) { gc.backpackPanel().SelectCarriedSlot(slot); });
+    ui.OnPackagePgDownClick = panel(&BackpackPanel::NextPage);
+    ui.OnPackagePgUpClick = panel(&BackpackPanel::PrevPage);
+    ui.OnSelectedItemCountInputEdit =
+        OnController([](GameControl& gc, const std::string& text) { gc.backpackPanel().TypeQuantity(text); });
+    ui.OnSelectMaxCountBtnClick = panel(&BackpackPanel::SelectMax);
+    ui.OnUseItemBtnClick = panel(&BackpackPanel::UseSelected);
+    ui.OnTakeItemBtnClick = panel(&BackpackPanel::TakeSelected);
+    ui.OnPutBackItemBtnClick = panel(&BackpackPanel::PutBackSelected);
+    ui.OnDropItemBtnClick = panel(&BackpackPanel::DropSelected);
+    ui.OnSortBtnClick = panel(&BackpackPanel::Sort);
 }

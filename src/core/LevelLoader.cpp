@@ -189,6 +189,7 @@ void LevelLoader::ShowLevelTitle() {
 
 void LevelLoader::OnLeaveLevel() {
     gc_.mood().CheckMoodDecay();
+    gc_.mood().ShowMood(gc_.mood().CurrentMood());
     if (auto* ui = Ui()) {
         ui->HideGamingUI();
         ui->ShowMainUI();

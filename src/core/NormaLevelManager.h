@@ -16,6 +16,10 @@ public:
     bool isLockX = false;
     bool isShadowOff = false;
 
+    // Whether the scene has a level manager with isLockX set: then neither the
+    // player's movement nor the can's steering changes the velocity sideways.
+    static bool XLocked() { return Instance() && Instance()->isLockX; }
+
     void Awake() override;
     // Fields: isLoadLevelItem, NormalLevelItem, SimpleLevelItem (object paths), isLockX, isShadowOff.
     void Load(const nlohmann::json& data, eng::LoadContext& ctx) override;

@@ -1,5 +1,7 @@
 #include "core/PlayDays.h"
 
+#include "engine/math/Saturate.h"
+
 bool PlayDays::IsFirstLoginToday(eng::DateTime lastPlay, eng::DateTime now) {
     return lastPlay <= now && lastPlay.Date() != now.Date();
 }
@@ -10,5 +12,5 @@ bool PlayDays::ContinuesRun(eng::DateTime lastPlay, eng::DateTime now) {
 
 int PlayDays::NextConGameDay(int conGameDay, eng::DateTime lastPlay, eng::DateTime now) {
     if (lastPlay.Date() == now.Date()) return conGameDay;
-    return ContinuesRun(lastPlay, now) ? conGameDay + 1 : 1;
+    return ContinuesRun(lastPlay, now) ? eng::AddClamped(conGameDay, 1) : 1;
 }

@@ -15,6 +15,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "play/Dialogue.h"
 #include "play/Player.h"
 #include "ui/ButtonActiveDelay.h"
 #include "ui/UIManager.h"
@@ -63,6 +64,8 @@ void ResultPanel::ShowGameResult(bool completed) {
     else analytics.SendLevelNotFinishEvent(eventName);
     if (run.grade == 2) CheckPerfectTasks(run.level);
 
+    // The level's paged tips draw above the play screen; they would cover the panel.
+    for (Dialogue* tips : eng::GameObject::FindObjectsOfType<Dialogue>()) tips->gameObject().SetActive(false);
     if (UIManager* ui = UIManager::Instance()) FillPanel(*ui, run);
     if (completed) gc_.results().RecordLevelResult(run.level, run.grade, run.fully);
     // Hit much more often than it hit the can: the first-time help shows again.

@@ -15,6 +15,7 @@
 #include "economy/DailyGift.h"
 #include "economy/Growth.h"
 #include "engine/core/Log.h"
+#include "engine/math/Saturate.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/WallClock.h"
 #include "engine/ui/Text.h"
@@ -22,6 +23,7 @@
 #include "machine/MachineMaterials.h"
 #include "net/AppConfig.h"
 #include "net/NetworkCheck.h"
+#include "play/GameSound.h"
 #include "play/PlayerColorControl.h"
 #include "ui/UIManager.h"
 
@@ -63,6 +65,7 @@ void StartupSequence::Run() {
     gc_.growth().UpdateHearts();
     ApplyPlayerColor();
     gc_.mood().CheckMoodDecay();
+    gc_.mood().ShowMood(gc_.mood().CurrentMood());
     SaveLoadManager::Instance()->SaveLastMoodTime();
     gc_.bindings().BindAll();
     completed_ = true;
@@ -108,6 +111,17 @@ void StartupSequence::InstallSettingsHooks() {
             UIManager* ui = Ui();
             if (eng::Text* t = ui ? TipLabel(ui->*tips) : nullptr) t->set_text(text);
         };
+    };
+    // The music that plays takes a new music volume at once; effects take theirs
+    // when they are next played.
+    hooks.SetMusicVolume = [](float volume) {
+        if (GameSound* sound = GameSound::Instance()) {
+            sound->BGMVolume = volume;
+            sound->RefreshBGMVolume();
+        }
+    };
+    hooks.SetEffectVolume = [](float volume) {
+        if (GameSound* sound = GameSound::Instance()) sound->EffectVolume = volume;
     };
     hooks.GetKickTipText = getter(&UIManager::KickTips);
     hooks.GetJumpTipText = getter(&UIManager::JumpTips);
@@ -171,7 +185,7 @@ void StartupSequence::ApplyFirstLoginRules() {
     }
     if (!gc_.isFirstLoginToday) return;
 
-    ++s.GameDay;
+    s.GameDay = eng::AddClamped(s.GameDay, 1);
     GameSettings::SaveGameDay();
     SaveLoadManager::Instance()->CreateBackup();
     s.TodayCoinAdsPlayCount = 0;

@@ -2,8 +2,17 @@
 
 #include <cmath>
 
-
 std::string CharacterInfo::CharacterName(int) { return ""; }
+
+CharacterInfo CharacterInfo::Starter() {
+    CharacterInfo c;
+    c.Id = 0;
+    c.Name = "Tomble";
+    c.Hearts = 1;
+    c.Mood = static_cast<int>(::Mood::Normal);
+    c.NeededGrowth = HeartGrowthNeeded(c.Hearts);
+    return c;
+}
 
 int CharacterInfo::HeartGrowthNeeded(int hearts) {
     // The square is taken in single precision and truncated, as the growth table expects.

@@ -16,6 +16,8 @@ struct CharacterInfo {
     int Mood = static_cast<int>(::Mood::Normal);
 
     static std::string CharacterName(int id);
+    // The character a new game begins with: id 0, one heart, no coins.
+    static CharacterInfo Starter();
     // (hearts - 1)^2 * 1000 + 1000, clamped to the int range.
     static int HeartGrowthNeeded(int hearts);
 };

@@ -86,8 +86,10 @@ bool SaveKeys::SaveStoreItems() {
     eng::IntArrayList arrays;
     for (const auto& item : Data().StoreItems)
         if (item.Count >= 0) arrays.push_back(SaveLayout::Item(item));
-    // Unlimited items come from the default store, so a store of only those leaves the key alone.
-    bool ok = arrays.empty() || file_->Set("StoreItems", std::move(arrays));
+    // Unlimited items come from the default store and are not written. The key is
+    // written even when nothing else is left, or a limited item taken out of the
+    // store would come back from the file.
+    bool ok = file_->Set("StoreItems", std::move(arrays));
     Log::Info("存储商店信息");
     return ok;
 }
@@ -160,6 +162,12 @@ void SaveKeys::LoadPlayerData() {
             characters.emplace(c->Id, std::move(*c));  // the first id wins
         else
             SkipShort("角色", a.size());
+    }
+    if (characters.empty()) {
+        // With no character no level can start, so play goes on with the starter one.
+        const CharacterInfo starter = CharacterInfo::Starter();
+        characters.emplace(starter.Id, starter);
+        Log::Warning("存档中没有可用的角色，已使用默认角色");
     }
     d.Characters = std::move(characters);
     d.CurrentCharacter();  // moves a dangling index to the first character

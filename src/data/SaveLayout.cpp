@@ -86,12 +86,32 @@ std::vector<int> SaveLayout::Want(const WantInfo& w) {
             w.DeadlineTime.Minute(), w.WantedItemId,    w.IsDone};
 }
 
+namespace {
+
+// Only the day of the month is stored; any day 1..31 comes round within two months.
+constexpr int kDaysToFindADayOfMonth = 62;
+
+// The nearest date from `from` (stepping one day at a time by `step`) that falls on
+// `dayOfMonth`, at the given time of day.
+std::optional<eng::DateTime> OnDayOfMonth(eng::DateTime from, int step, int dayOfMonth, int hour, int minute) {
+    const eng::DateTime first = from.Date();
+    for (int k = 0; k <= kDaysToFindADayOfMonth; ++k) {
+        const eng::DateTime d = first.AddDays(k * step);
+        if (d.Day() == dayOfMonth) return eng::DateTime::TryCreate(d.Year(), d.Month(), d.Day(), hour, minute, 0);
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
 std::optional<WantInfo> SaveLayout::ReadWant(const std::vector<int>& a, eng::DateTime now) {
     if (a.size() < kWantSize) return std::nullopt;
-    const eng::DateTime today = now.Date();
-    auto start = eng::DateTime::TryCreate(today.Year(), today.Month(), today.Day(), a[2], a[3], 0);
-    auto deadline = eng::DateTime::TryCreate(today.Year(), today.Month(), today.Day(), a[5], a[6], 0);
-    if (!start || !deadline) return std::nullopt;
+    // The start is the latest such day up to today; the deadline the first such
+    // day from the start on, so a wish that runs past midnight keeps its deadline.
+    auto start = OnDayOfMonth(now, -1, a[1], a[2], a[3]);
+    if (!start) return std::nullopt;
+    auto deadline = OnDayOfMonth(*start, 1, a[4], a[5], a[6]);
+    if (!deadline) return std::nullopt;
     // Every field of the record comes from the array, so no random wish is drawn first;
     // the stored kind is kept, the no-wish record's -1 included.
     WantInfo w;

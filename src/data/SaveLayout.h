@@ -48,8 +48,10 @@ struct SaveLayout {
 
     // [kind, start day, hour, minute, deadline day, hour, minute, item id, done]
     static std::vector<int> Want(const WantInfo& w);
-    // Both times are put on today's date; a start later than now becomes now,
-    // with the deadline ten minutes on.
+    // Only the day of the month is stored: the start goes on the latest date up to
+    // today with its day, the deadline on the first date from the start on with
+    // its day. A start later than now (the clock went back) becomes now, with the
+    // deadline ten minutes on.
     static std::optional<WantInfo> ReadWant(const std::vector<int>& a, eng::DateTime now);
 
     static std::vector<int> Chess(const ChessRecord& c);

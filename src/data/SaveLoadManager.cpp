@@ -149,16 +149,7 @@ void SaveLoadManager::BuildDefaultLevels() {
 }
 
 void SaveLoadManager::CreateDefaultCharacter() {
-    CharacterInfo c;
-    c.Id = 0;
-    c.Name = "Tomble";
-    c.Coins = 0;
-    c.Hearts = 1;
-    c.ExtraHearts = 0;
-    c.Growth = 0;
-    c.MaxEnergy = 0;
-    c.Mood = static_cast<int>(Mood::Normal);
-    c.NeededGrowth = CharacterInfo::HeartGrowthNeeded(c.Hearts);
+    const CharacterInfo c = CharacterInfo::Starter();
     GameData::Get().Characters = {{c.Id, c}};
 }
 

@@ -8,6 +8,7 @@
 #include "economy/AdsManager.h"
 #include "economy/AnalyticsManager.h"
 #include "engine/core/Log.h"
+#include "engine/math/Saturate.h"
 #include "engine/core/Time.h"
 #include "net/NetworkCheck.h"
 #include "play/Player.h"
@@ -74,7 +75,7 @@ void AdRewards::ShowRewardAd(AdRewardKind kind) {
     GameSettings::SaveSkipAdCount();
     auto grant = [this] {
         GiveAdReward(currentAdReward);
-        ++S().AdsClick;
+        S().AdsClick = eng::AddClamped(S().AdsClick, 1);
         GameSettings::SaveAdCounters();
     };
     Tips("广告已跳过！\n剩余跳过广告次数：" + std::to_string(S().SkipAdCount), grant, grant);
@@ -84,8 +85,8 @@ void AdRewards::GiveCurrentAdReward() { GiveAdReward(currentAdReward); }
 void AdRewards::GiveAdClickReward() { GiveAdReward(ClickKindOf(currentAdReward)); }
 
 void AdRewards::CountPlayed() {
-    ++S().AdsPlay;
-    ++S().TodayAdsPlay;
+    S().AdsPlay = eng::AddClamped(S().AdsPlay, 1);
+    S().TodayAdsPlay = eng::AddClamped(S().TodayAdsPlay, 1);
 }
 
 void AdRewards::ResumeAfterAdAction(const std::string& text) {
@@ -99,7 +100,7 @@ void AdRewards::GiveAdReward(AdRewardKind kind) {
     Player* player = GameControl::curPlayer.get();
     if (IsClickKind(kind)) {
         if (!event.empty()) {
-            ++S().AdsClick;
+            S().AdsClick = eng::AddClamped(S().AdsClick, 1);
             AnalyticsManager::Instance()->SendAdsEvent(event, true);
         }
     } else {
@@ -108,7 +109,7 @@ void AdRewards::GiveAdReward(AdRewardKind kind) {
                 if (player) {
                     player->RaiseMaxEnergy(100);
                     player->AddEnergy(100);
-                    ++S().RecoverEnergyCount;
+                    S().RecoverEnergyCount = eng::AddClamped(S().RecoverEnergyCount, 1);
                     GameSettings::SaveRecoverEnergyCount();
                     if (S().RecoverEnergyCount > 9) gc_.CheckTasks(19);
                 }
@@ -119,7 +120,7 @@ void AdRewards::GiveAdReward(AdRewardKind kind) {
                 if (player) {
                     player->RefreshHearts();
                     ResumeAfterAdAction("生命已恢复!");
-                    ++S().RecoverHeartCount;
+                    S().RecoverHeartCount = eng::AddClamped(S().RecoverHeartCount, 1);
                     GameSettings::SaveRecoverHeartCount();
                     if (S().RecoverHeartCount > 9) gc_.CheckTasks(18);
                 }

@@ -28,6 +28,11 @@ void CharacterMood::SetMood(int mood) {
     if (auto* save = SaveLoadManager::Instance()) save->SaveLastMoodTime();
 }
 
+Mood CharacterMood::CurrentMood() const {
+    const CharacterInfo* c = GameData::Get().CurrentCharacter();
+    return c ? static_cast<Mood>(c->Mood) : Mood::Normal;
+}
+
 void CharacterMood::CheckMoodDecay() {
     GameData& data = GameData::Get();
     CharacterInfo* c = data.CurrentCharacter();
@@ -38,20 +43,18 @@ void CharacterMood::CheckMoodDecay() {
 }
 
 namespace {
-void ShowLook(UIManager& ui, eng::Image* image, const UiRef<eng::Text>& text, Mood mood) {
+void Show(UIManager& ui, eng::Image* face, UiRef<eng::Text>& name, Mood mood) {
     const int i = static_cast<int>(mood);
     const bool known = i >= 0 && i < static_cast<int>(std::size(kLooks));
-    ui.SetSprite("UI", image, known ? kLooks[i].sprite : kLooks[0].sprite);
-    text.SetText(known ? kLooks[i].text : "");
+    ui.SetSprite("UI", face, known ? kLooks[i].sprite : kLooks[0].sprite);
+    name.Do([&](eng::Text& t) { t.set_text(known ? kLooks[i].text : ""); });
 }
 }  // namespace
 
-void CharacterMood::ShowMood(Mood mood) const {
-    if (UIManager* ui = UIManager::Instance())
-        ShowLook(*ui, ui->MoodImage.get(), ui->MoodText, mood);
+void CharacterMood::ShowPlayMood(Mood mood) const {
+    if (UIManager* ui = UIManager::Instance()) Show(*ui, ui->GamingMoodImage.get(), ui->GamingMoodText, mood);
 }
 
-void CharacterMood::ShowPlayMood(Mood mood) const {
-    if (UIManager* ui = UIManager::Instance())
-        ShowLook(*ui, ui->GamingMoodImage.get(), ui->GamingMoodText, mood);
+void CharacterMood::ShowMood(Mood mood) const {
+    if (UIManager* ui = UIManager::Instance()) Show(*ui, ui->MoodImage.get(), ui->MoodText, mood);
 }

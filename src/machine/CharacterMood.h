@@ -10,11 +10,12 @@ public:
     // itself goes out with the next save of the player data.
     void SetMood(Mood mood);
     void SetMood(int mood);
+    // The current character's mood; Normal when there is no character.
+    Mood CurrentMood() const;
     // A happy mood ends after ten minutes, or at once when the clock was turned back.
     void CheckMoodDecay();
-    // The mood's face and name in the backpack (MoodImage, MoodText) and on the
-    // play screen (GamingMoodImage, GamingMoodText). Any unknown value shows the
-    // normal face and no name.
-    void ShowMood(Mood mood) const;
+    // The mood's face and name on the play screen, and on the character's own
+    // display (any unknown value shows the normal face and no name).
     void ShowPlayMood(Mood mood) const;
+    void ShowMood(Mood mood) const;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/NormaLevelManager.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
 
@@ -66,7 +67,7 @@ eng::Routine CanItem::FixedMove() {
         if (!(v == Vector3::Zero())) {
             rb->set_drag(0);
             planarVelocity = PlanarTarget(v, moveForward);
-            rb->set_velocity(Vector3::Slerp(v, planarVelocity, 0.4f));
+            if (!NormaLevelManager::XLocked()) rb->set_velocity(Vector3::Slerp(v, planarVelocity, 0.4f));
         }
         co_await eng::Wait::FixedStep();
     }

@@ -12,6 +12,7 @@
 #include "economy/LevelItemButtons.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
+#include "engine/math/Saturate.h"
 #include "engine/core/World.h"
 #include "play/Player.h"
 #include "ui/UIManager.h"
@@ -45,33 +46,38 @@ void CarriedItemEffects::FootStep(Player& player) {
         steps[id] = 0;
         return;
     }
-    it->second += 1;
+    it->second = eng::AddClamped(it->second, 1);
     if (it->second < GameSettings::EggHatchSteps) {
         eng::Log::Info("步数：" + std::to_string(id) + "|" + std::to_string(it->second));
         return;
     }
-    HatchEgg(id);
-    steps.erase(id);
     player.hatchingEggId = 0;
+    // An egg no longer carried keeps its steps and hatches once it is carried again.
+    if (!HatchEgg(id)) return;
+    steps.erase(id);
     if (GameControl* gc = GameControl::Instance()) gc->itemButtons().RefreshCarriedItemButtons();
 }
 
-void CarriedItemEffects::HatchEgg(int id) {
+bool CarriedItemEffects::HatchEgg(int id) {
     GameData& data = GameData::Get();
     GameControl* gc = GameControl::Instance();
     auto it = std::find_if(data.SelfItems.begin(), data.SelfItems.end(), [id](const ItemRecord& r) { return r.Id == id; });
-    if (it != data.SelfItems.end() && gc) {
-        gc->backpack().RemoveFromCarried(*it, 1, false);
+    if (!gc || it == data.SelfItems.end() || it->Count <= 0) {
+        eng::Log::Warning("没有可孵化的蛋：" + std::to_string(id));
+        return false;
     }
+    const ItemRecord egg = *it;  // the entry leaves the list when its last egg goes
+    gc->backpack().RemoveFromCarried(egg, 1, false);
     ItemRecord hatched = ItemRecord::CreateItem(id + 1, 1);
     SaveLoadManager* save = SaveLoadManager::Instance();
     if (static_cast<int>(data.SelfItems.size()) < UIManager::maxSelfItemCount) {
-        if (gc) gc->backpack().AddToCarried(hatched, 1);
+        gc->backpack().AddToCarried(hatched, 1);
         if (save) save->SaveSelfItems();
     } else {
-        if (gc) gc->AddToBackpack(hatched, 1, false);
+        gc->AddToBackpack(hatched, 1, false);
         if (save) save->SavePackageItems();
     }
     eng::Log::Info("孵化：" + std::to_string(id));
-    if (gc) gc->CheckTasks(11);
+    gc->CheckTasks(11);
+    return true;
 }

@@ -11,6 +11,7 @@ public:
     static void ApplyCarriedItemEffects(Player& player);
     // The run cycle's footstep event: one step for the egg being hatched.
     static void FootStep(Player& player);
-    // One egg of the id leaves the carried list and its hatched form (id + 1) comes in.
-    static void HatchEgg(int id);
+    // One egg of the id leaves the carried list and its hatched form (id + 1) comes
+    // in. False, with nothing added, when no such egg was carried to take.
+    static bool HatchEgg(int id);
 };

@@ -41,6 +41,9 @@ void MainSceneBGMControl::Start() {
     if (!sound) return;
     sound->curBGM = mainBGM;
     sound->RememberBaseVolume(mainBGM.get());
+    // The main music starts by itself when the hub opens, so it takes the music
+    // volume here; the stored volume may have been applied before it was current.
+    sound->RefreshBGMVolume();
 }
 
 void MainSceneBGMControl::SwitchToMachineBGM() {

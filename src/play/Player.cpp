@@ -41,11 +41,6 @@ constexpr EffectPool kEffectPools[] = {
     {"Effect/VirusEffect", 3},    {"Effect/TrapEffect", 3},
 };
 
-bool LockX() {
-    const NormaLevelManager* level = NormaLevelManager::Instance();
-    return level && level->isLockX;
-}
-
 int CurrentLevel() {
     const GameControl* gc = GameControl::Instance();
     return gc ? gc->curMapPage : 0;
@@ -125,7 +120,7 @@ void Player::RegisterAnimationEvents() {
 }
 
 void Player::Start() {
-    if (LockX())
+    if (NormaLevelManager::XLocked())
         if (auto* body = GetComponent<eng::Rigidbody>())
             body->set_constraints(eng::RigidbodyConstraints::FreezePositionX | eng::RigidbodyConstraints::FreezeRotation);
 
@@ -255,7 +250,7 @@ void Player::SteerAlongRoute() {
             moveSpeed = origMoveSpeed * airSpeedFactor;
             PCC->set_speed(moveSpeed);
         }
-        if (LockX()) {
+        if (NormaLevelManager::XLocked()) {
             direction = transform().forward();
         } else {
             const Vector3 toTarget = moveTargetList.front()->transform().position() - transform().position();

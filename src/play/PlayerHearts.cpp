@@ -6,6 +6,7 @@
 #include "core/GameControl.h"
 #include "data/CharacterInfo.h"
 #include "engine/core/Log.h"
+#include "engine/math/Saturate.h"
 #include "engine/core/Time.h"
 #include "engine/render/MeshRenderer.h"
 #include "play/HeartCount.h"
@@ -23,7 +24,7 @@ void PlayerHearts::Refresh(Player& player) {
         player.Hearts = c->Hearts;
         player.ExtraHearts = c->ExtraHearts;
     }
-    player.MaxHearts = player.Hearts + player.ExtraHearts;
+    player.MaxHearts = eng::AddClamped(player.Hearts, player.ExtraHearts);
     Redraw(player);
 }
 

@@ -5,6 +5,7 @@
 #include "core/GameControl.h"
 #include "core/NormaLevelManager.h"
 #include "economy/Backpack.h"
+#include "economy/ItemUse.h"
 #include "economy/LevelItemButtons.h"
 #include "data/GameData.h"
 #include "data/GameSettings.h"
@@ -165,8 +166,7 @@ eng::Routine PlayerLevelStart::SpawnLevelCan(Player& player) {
             if (!can) return;
             GameControl::curCanObject = can;
             CanLook::Apply(*can, self ? self->canTexture : std::string{});
-            const NormaLevelManager* level = NormaLevelManager::Instance();
-            if (level && level->isLockX)
+            if (NormaLevelManager::XLocked())
                 if (auto* body = can->GetComponent<eng::Rigidbody>())
                     body->set_constraints(body->constraints() | eng::RigidbodyConstraints::FreezePositionX);
         });
@@ -298,5 +298,9 @@ void PlayerLevelStart::ConsumeCarriedItems(Player& player) {
         }
     }
     if (!gc) return;
-    for (const ItemRecord& item : taken) gc->backpack().RemoveFromCarried(item, 1, false);
+    for (const ItemRecord& item : taken) {
+        // The drink gives the cola its effect (growth, ring pull, a wish) before its piece goes.
+        if (ItemId::IsCola(item.Id)) gc->itemUse().UseItem(item, 1, true);
+        gc->backpack().RemoveFromCarried(item, 1, false);
+    }
 }

@@ -2,6 +2,7 @@
 
 #include "core/GameControl.h"
 #include "data/GameSettings.h"
+#include "engine/math/Saturate.h"
 #include "play/GameSound.h"
 
 void WaterDieTrigger::Start() {
@@ -13,7 +14,7 @@ void WaterDieTrigger::OnTriggerEnter(eng::Collider& other) {
     Enter(other);
     if (!wasPlayerAlive || !isPlayerDead) return;
     GameSettings& settings = GameSettings::Get();
-    settings.WaterDieCount += 1;
+    settings.WaterDieCount = eng::AddClamped(settings.WaterDieCount, 1);
     if (GameControl* gc = GameControl::Instance()) {
         if (settings.WaterDieCount >= 3) gc->CheckTasks(39);
         if (settings.WaterDieCount >= 10) gc->CheckTasks(40);

@@ -3,6 +3,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "ui/ButtonActiveDelay.h"
 #include "ui/LineChart.h"
+#include "ui/ScaleAnimation.h"
 #include "ui/UIManager.h"
 
 void RegisterInterfaceComponents() {
@@ -10,4 +11,5 @@ void RegisterInterfaceComponents() {
     ComponentRegistry::Register<UIManager>("UIManager");
     ComponentRegistry::Register<ButtonActiveDelay>("ButtonActiveDelay");
     ComponentRegistry::Register<LineChart>("LineChart");
+    ComponentRegistry::Register<ScaleAnimation>("ScaleAnimation");
 }

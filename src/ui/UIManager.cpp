@@ -18,6 +18,7 @@
 #include "ui/TouchBlocker.h"
 #include "ui/TweenList.h"
 #include "ui/HairColorPanel.h"
+#include "ui/ItemCells.h"
 #include "ui/UiBinder.h"
 #include "ui/UiPools.h"
 
@@ -122,6 +123,7 @@ void UIManager::Start() {
     UiBinder::BindInputFields(*this);
     BindJumpKickButtons();
     UiBinder::BindSelfItemButtons(*this);
+    ItemCells::Bind(*this);
     HairColorPanel::Bind(*this);
 
     HideGamingUI();

@@ -343,6 +343,7 @@ TEST_F(LevelFlowTest, AVirusMidRunShowsTheIllMoodAndTheHubBringsTheShadowsBack) 
     gc().LeaveToHub();
     ASSERT_TRUE(WaitForScene("MainScene"));
     EXPECT_EQ(GameSettings::Get().Shadow, 1);
+    EXPECT_EQ(TextOf(ui().MoodText), "（生病）") << "the hub shows the mood the level left";
 }
 
 TEST_F(LevelFlowTest, TheTutorialsTipsPageOnAndClose) {
@@ -357,4 +358,14 @@ TEST_F(LevelFlowTest, TheTutorialsTipsPageOnAndClose) {
     ASSERT_TRUE(Click("NextBtn", 0.1f));
     EXPECT_FALSE(tips->activeSelf());
     EXPECT_EQ(gc().gameStatue, GameState::Playing) << "the tips are no part of the run";
+}
+
+TEST_F(LevelFlowTest, TheTutorialsTipsCloseWhenTheResultShows) {
+    StartLevel(0);
+    eng::GameObject* tips = eng::GameObject::Find("TutorialTips");
+    ASSERT_NE(tips, nullptr);
+    ASSERT_TRUE(tips->activeInHierarchy()) << "still on the first page";
+    gc().levelEnd().OnLevelCompleted();
+    ASSERT_TRUE(ResultShown());
+    EXPECT_FALSE(tips->activeInHierarchy());
 }

@@ -29,6 +29,7 @@ TEST_F(StartupTest, TheFirstStartMakesANewGameAndRunsTheDayRules) {
     EXPECT_EQ(S().ConGameDay, 1);
     EXPECT_EQ(S().LastPlayDateTime, eng::WallClock::Now());
     EXPECT_EQ(character().Mood, static_cast<int>(Mood::Happy));
+    EXPECT_EQ(TextOf(ui().MoodText), "（高兴）") << "the hub shows the mood the character has";
     EXPECT_TRUE(std::filesystem::exists(SaveConfig::Get().SavePath().string() + ".bak"));
     EXPECT_FALSE(ui().OnStartGameBtnClick.IsDefault());
     EXPECT_EQ(GameControl::curSceneName, "MainScene");

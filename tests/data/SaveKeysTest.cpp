@@ -28,6 +28,20 @@ TEST_F(SaveKeysTest, PlayerDataRoundTripsEveryField) {
     EXPECT_EQ(data().CurPlayerIndex, 2);
 }
 
+TEST_F(SaveKeysTest, StoredCharactersThatAreNoneOrAllShortGiveTheStarterCharacter) {
+    for (const eng::IntArrayList& stored : {eng::IntArrayList{}, eng::IntArrayList{{3, 100, 2}, {}}}) {
+        SCOPED_TRACE(stored.size());
+        eng::Log::Clear();
+        file().Set("PlayerData", stored);
+        data().Characters.clear();
+        manager->LoadPlayerData();
+        ASSERT_EQ(data().Characters.size(), 1u);
+        EXPECT_EQ(data().CurrentCharacter()->Hearts, 1);
+        EXPECT_EQ(data().CurrentCharacter()->Id, 0);
+        EXPECT_TRUE(eng::Log::Contains("存档中没有可用的角色，已使用默认角色"));
+    }
+}
+
 TEST_F(SaveKeysTest, WithoutCharactersNothingIsWrittenAndThePlayerIsTold) {
     std::string shown;
     manager->ShowError = [&](const std::string& text) { shown = text; };
@@ -139,11 +153,18 @@ TEST_F(SaveKeysTest, ItemListsKeepIdAndCountAndClampToMaxCount) {
     }
 }
 
-TEST_F(SaveKeysTest, AStoreOfOnlyUnlimitedItemsWritesNoKey) {
+TEST_F(SaveKeysTest, ALimitedItemTakenOutOfTheStoreStaysOutAfterARestart) {
     manager->BuildDefaultStore();
+    ItemList::AddMerged(data().StoreItems, ItemRecord::CreateItem(2000125, 1), 2);
     manager->SaveStoreItems();
-    EXPECT_FALSE(file().Has("StoreItems"));
+    data().StoreItems.pop_back();  // only unlimited items are left
+    manager->SaveStoreItems();
+    EXPECT_EQ(file().Get<eng::IntArrayList>("StoreItems"), eng::IntArrayList{});
     EXPECT_TRUE(eng::Log::Contains("存储商店信息"));
+    Restart();
+    manager->LoadStoreItems();
+    EXPECT_EQ(data().StoreItems.size(), 24u);
+    EXPECT_EQ(ItemList::Find(data().StoreItems, 2000125), nullptr);
 }
 
 TEST_F(SaveKeysTest, StoredStockIsMergedIntoTheDefaultStore) {
@@ -288,14 +309,14 @@ TEST_F(SaveKeysTest, MissingKeysLeaveTheirFieldsAndSayWhatWasMissing) {
     EXPECT_FALSE(eng::Log::Contains("读取颜色成功"));
 }
 
-TEST_F(SaveKeysTest, AWishIsPutOnTodayAndItsTextsRebuilt) {
+TEST_F(SaveKeysTest, AWishKeepsItsDayAndItsTextsAreRebuilt) {
     // Made yesterday at 11:20, due at 11:30; it is now 14:30.
     file().Set("Want", eng::IntList{1, 19, 11, 20, 19, 11, 30, 1201000, 0});
     manager->LoadWant();
     const WantInfo& w = data().Want;
     EXPECT_EQ(w.WantKind, 1);
-    EXPECT_EQ(w.StartTime, eng::DateTime(2024, 5, 20, 11, 20, 0));
-    EXPECT_EQ(w.DeadlineTime, eng::DateTime(2024, 5, 20, 11, 30, 0));
+    EXPECT_EQ(w.StartTime, eng::DateTime(2024, 5, 19, 11, 20, 0));
+    EXPECT_EQ(w.DeadlineTime, eng::DateTime(2024, 5, 19, 11, 30, 0));
     EXPECT_EQ(w.WantedItemId, 1201000);
     EXPECT_EQ(w.IsDone, 0);
     const std::string name = TextColors::ColorText("Cool品牌有奖可乐", TextColors::Get().Red);
@@ -303,9 +324,34 @@ TEST_F(SaveKeysTest, AWishIsPutOnTodayAndItsTextsRebuilt) {
     EXPECT_EQ(w.FailText, "因为没有喝到" + name + "，所以变得抑郁了！");
 }
 
+TEST_F(SaveKeysTest, AWishAcrossMidnightKeepsItsDeadlineOnTheNextDay) {
+    struct Case {
+        eng::DateTime now;
+        eng::IntList stored;
+        eng::DateTime start, deadline;
+    } cases[] = {
+        {eng::DateTime(2024, 5, 20, 23, 58, 0), {0, 20, 23, 55, 21, 0, 5, 1001100, 0},
+         eng::DateTime(2024, 5, 20, 23, 55, 0), eng::DateTime(2024, 5, 21, 0, 5, 0)},
+        {eng::DateTime(2024, 6, 1, 0, 2, 0), {0, 31, 23, 55, 1, 0, 5, 1001100, 0},
+         eng::DateTime(2024, 5, 31, 23, 55, 0), eng::DateTime(2024, 6, 1, 0, 5, 0)},
+        // Read two days later: still the old dates, so the wish has run out.
+        {eng::DateTime(2024, 5, 23, 9, 0, 0), {0, 20, 23, 55, 21, 0, 5, 1001100, 0},
+         eng::DateTime(2024, 5, 20, 23, 55, 0), eng::DateTime(2024, 5, 21, 0, 5, 0)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.now.ToString());
+        SetLocalNow(c.now);
+        file().Set("Want", c.stored);
+        manager->LoadWant();
+        EXPECT_EQ(data().Want.StartTime, c.start);
+        EXPECT_EQ(data().Want.DeadlineTime, c.deadline);
+    }
+}
+
 TEST_F(SaveKeysTest, AWishStartingLaterThanNowStartsNow) {
+    // The clock was put back after the wish was made this evening.
     SetLocalNow(eng::DateTime(2024, 5, 21, 8, 0, 0));
-    file().Set("Want", eng::IntList{0, 20, 23, 0, 20, 23, 10, 1001100, 0});
+    file().Set("Want", eng::IntList{0, 21, 23, 0, 21, 23, 10, 1001100, 0});
     manager->LoadWant();
     EXPECT_EQ(data().Want.StartTime, eng::DateTime(2024, 5, 21, 8, 0, 0));
     EXPECT_EQ(data().Want.DeadlineTime, eng::DateTime(2024, 5, 21, 8, 10, 0));

@@ -31,7 +31,7 @@ TEST_F(SaveLoadManagerTest, AFirstStartMakesANewGameWithAVersionedBackup) {
     EXPECT_EQ(fileOnDisk.Get<int>("DataVersion"), 0);
     EXPECT_EQ(fileOnDisk.Get<eng::IntArrayList>("PackageItems"), (eng::IntArrayList{{4000001, 1}}));
     EXPECT_EQ(fileOnDisk.Get<eng::IntArrayList>("LevelData")->size(), 3u);
-    EXPECT_FALSE(fileOnDisk.Has("StoreItems"));
+    EXPECT_EQ(fileOnDisk.Get<eng::IntArrayList>("StoreItems"), eng::IntArrayList{});  // no limited stock
     EXPECT_FALSE(fileOnDisk.Has("ChessData"));
     // The backup is taken after the version went in, so it passes the check too.
     auto backup = fileOnDisk.ReadBackup();

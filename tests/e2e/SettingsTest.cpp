@@ -4,6 +4,7 @@
 #include "core/SettingsPanel.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Slider.h"
+#include "play/GameSound.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -105,12 +106,14 @@ TEST_F(SettingsTest, AnOddStoredValueShowsOffAndTheFirstToggleMakesItZero) {
 }
 
 TEST_F(SettingsTest, VolumesApplyAtOnceAndAreSavedOnlyByTheCloseButton) {
-    float music = -1;
-    SettingsApplier::Hooks().SetMusicVolume = [&](float v) { music = v; };
     Open();
     ASSERT_TRUE(eng::UiDriver::SetSlider("BGMVolumeSlider", 0.3f));
     ASSERT_TRUE(eng::UiDriver::SetSlider("EffectVolumeSlider", 0.6f));
-    EXPECT_FLOAT_EQ(music, 0.3f);
+    GameSound& sound = *GameSound::Instance();
+    eng::AudioSource* music = sound.curBGM.get();
+    ASSERT_TRUE(music && music->isPlaying()) << "the hub's music plays";
+    EXPECT_FLOAT_EQ(music->volume(), 0.3f * sound.BaseVolume(*music)) << "the playing music follows the slider";
+    EXPECT_FLOAT_EQ(sound.EffectVolume, 0.6f);
     EXPECT_FLOAT_EQ(S().EffectVolume, 0.6f);
     Restart();  // left without the close button
     EXPECT_FLOAT_EQ(S().BGMVolume, 1.0f);
@@ -122,6 +125,20 @@ TEST_F(SettingsTest, VolumesApplyAtOnceAndAreSavedOnlyByTheCloseButton) {
     EXPECT_FLOAT_EQ(S().BGMVolume, 0.3f);
     Open();
     EXPECT_FLOAT_EQ(ui().BGMVolumeSlider.get()->value(), 0.3f);
+}
+
+TEST_F(SettingsTest, TheStoredVolumesReachTheSoundManagerAtStart) {
+    S().BGMVolume = 0.25f;
+    S().EffectVolume = 0.5f;
+    GameSettings::SaveBGMVolume();
+    GameSettings::SaveEffectVolume();
+    Restart();
+    GameSound& sound = *GameSound::Instance();
+    EXPECT_FLOAT_EQ(sound.BGMVolume, 0.25f);
+    EXPECT_FLOAT_EQ(sound.EffectVolume, 0.5f);
+    eng::AudioSource* music = sound.curBGM.get();
+    ASSERT_TRUE(music && music->isPlaying()) << "the hub's music plays";
+    EXPECT_FLOAT_EQ(music->volume(), 0.25f * sound.BaseVolume(*music));
 }
 
 TEST_F(SettingsTest, TheUpdateHintShowsOnlyForANewerServerVersion) {

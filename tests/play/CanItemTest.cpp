@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/NormaLevelManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
@@ -95,6 +96,16 @@ TEST_F(CanItemTest, StillCanKeepsDragAndAMovingOneIsBentTowardTheTarget) {
     Vector3 v = body->velocity();
     EXPECT_GT(v.z, 2);
     EXPECT_LT(v.x, 4);
+}
+
+TEST_F(CanItemTest, ALevelWithLockedXLeavesTheVelocityAsItIs) {
+    GameObject::Create("Level")->AddComponent<NormaLevelManager>()->isLockX = true;
+    body->set_velocity({5, 0, 1});
+    Steps(2);
+    EXPECT_TRUE(item->IsSteering());
+    EXPECT_FLOAT_EQ(body->drag(), 0);
+    const Vector3 v = body->velocity();
+    EXPECT_NEAR(v.x / v.z, 5, 1e-4f) << "not bent toward the target";
 }
 
 TEST_F(CanItemTest, OnlyItsOwnWaypointGoesAndTheLastEndsSteering) {

@@ -55,4 +55,19 @@ TEST_F(CarriedItemEffectsTest, AnEggHatchesAfterItsStepsIntoTheCarriedList) {
     CarriedItemEffects::FootStep(*player);  // nothing hatches any more
 }
 
+TEST_F(CarriedItemEffectsTest, AnEggNoLongerCarriedHatchesNothingAndKeepsItsSteps) {
+    constexpr int egg = 2000011;
+    gc->backpack().AddToCarriedById(egg, 1);
+    SpawnPlayer();
+    world->RunFrames(1);
+    GameData::Get().SelfItems.clear();
+    GameData::Get().HatchSteps[egg] = GameSettings::EggHatchSteps - 1;
+    const size_t backpack = GameData::Get().PackageItems.size();
+    CarriedItemEffects::FootStep(*player);
+    EXPECT_FALSE(Carries(egg + 1));
+    EXPECT_EQ(GameData::Get().PackageItems.size(), backpack) << "nor into the backpack";
+    EXPECT_EQ(GameData::Get().HatchSteps.at(egg), GameSettings::EggHatchSteps);
+    EXPECT_EQ(player->hatchingEggId, 0);
+}
+
 }  // namespace

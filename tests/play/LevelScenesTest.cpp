@@ -108,6 +108,26 @@ INSTANTIATE_TEST_SUITE_P(Maps, LevelScenes, ::testing::Combine(::testing::Range(
                                     (std::get<1>(info.param) ? "_Normal" : "_Simple");
                          });
 
+// Every level after the tutorial needs the player: left alone, the runner
+// never reaches the goal.
+class LevelWithoutInput : public LevelFixture, public ::testing::WithParamInterface<int> {};
+
+TEST_P(LevelWithoutInput, IsNotWon) {
+    const int level = GetParam();
+    MakeController(level);
+    gc->gameStatue = GameState::End;
+    gc->backpack().AddToCarriedById(1101000, 3);
+    gc->StartCurrentLevel();
+    // It ends in a fall, or the runner stands waiting (for a raft, say) until the time is up.
+    RunUntil([&] { return gc->gameStatue == GameState::End && GameControl::curPlayer; }, 90);
+    WinTrigger* goal = WinTrigger::Instance();
+    ASSERT_NE(goal, nullptr);
+    EXPECT_FALSE(goal->playerArrived) << "Map_" << level << " was won with no input";
+}
+
+INSTANTIATE_TEST_SUITE_P(Maps, LevelWithoutInput, ::testing::Range(1, 15),
+                         [](const auto& info) { return "Map_" + std::to_string(info.param); });
+
 // A can kicked from a little beside the route line can turn the wrong way at a
 // bend (it keeps its sense of travel along the new line): at the first bend of
 // level 7 it rolls off the outer edge, into the hook there.
