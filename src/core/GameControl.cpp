@@ -36,6 +36,7 @@
 #include "machine/MachineMaterials.h"
 #include "machine/OilMarket.h"
 #include "machine/Pets.h"
+#include "machine/TaskList.h"
 #include "machine/Wishes.h"
 #include "machine/Tasks.h"
 #include "play/Player.h"
@@ -61,6 +62,7 @@ GameControl::GameControl()
       mood_(std::make_unique<CharacterMood>()),
       wishes_(std::make_unique<Wishes>(*mood_, *growth_, *tasks_)),
       oil_(std::make_unique<OilMarket>(*this)),
+      taskList_(std::make_unique<TaskList>(*tasks_)),
       machine_(std::make_unique<MachineMaterials>(*backpack_)),
       dailyGift_(std::make_unique<DailyGift>()),
       backpackPanel_(std::make_unique<BackpackPanel>(*this)),
@@ -103,6 +105,7 @@ void GameControl::Awake() {
     adRewards_->StampForcedAdMarks();
     eng::Platform::display().SetVSyncCount(0);
     eng::Platform::display().SetTargetFrameRate(60);
+    taskList_->LoadIcons();
 }
 
 void GameControl::Start() {

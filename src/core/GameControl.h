@@ -27,6 +27,7 @@ class CharacterMood;
 class Wishes;
 class Pets;
 class OilMarket;
+class TaskList;
 class MachineMaterials;
 class DailyGift;
 class BackpackPanel;
@@ -112,6 +113,7 @@ public:
     Wishes& wishes() { return *wishes_; }
     Pets& pets() { return *pets_; }
     OilMarket& oil() { return *oil_; }
+    TaskList& taskList() { return *taskList_; }
     MachineMaterials& machine() { return *machine_; }
     DailyGift& dailyGift() { return *dailyGift_; }
     BackpackPanel& backpackPanel() { return *backpackPanel_; }
@@ -183,6 +185,7 @@ private:
     std::unique_ptr<CharacterMood> mood_;
     std::unique_ptr<Wishes> wishes_;
     std::unique_ptr<OilMarket> oil_;
+    std::unique_ptr<TaskList> taskList_;
     std::unique_ptr<MachineMaterials> machine_;
     std::unique_ptr<DailyGift> dailyGift_;
     std::unique_ptr<BackpackPanel> backpackPanel_;

@@ -2,6 +2,7 @@
 
 #include "core/OnController.h"
 #include "machine/OilMarket.h"
+#include "machine/TaskList.h"
 #include "machine/Wishes.h"
 #include "ui/UIManager.h"
 
@@ -15,5 +16,7 @@ void MachineBindings::BindAll(UIManager& ui) {
     ui.OnOilTakeMoneyBtnClick = oil(&OilMarket::OnOilTakeMoneyBtnClick);
     ui.OnOilPayBackBtnClick = oil(&OilMarket::OnOilPayBackBtnClick);
     ui.OnOilPriceChartBtnClick = oil(&OilMarket::OnOilPriceChartBtnClick);
+    ui.OnTaskBtnClick = OnController([](GameControl& gc) { gc.taskList().OpenTaskPanel(); });
+    ui.OnTaskCloseBtnClick = OnController([](GameControl& gc) { gc.taskList().CloseTaskPanel(); });
     ui.OnWantBtnClick = OnController([](GameControl& gc) { gc.wishes().ShowWishTips(); });
 }
