@@ -9,7 +9,6 @@
 #include "data/SaveLoadManager.h"
 #include "data/TextColors.h"
 #include "engine/core/Log.h"
-#include "engine/platform/Random.h"
 #include "engine/platform/WallClock.h"
 #include "machine/OilRound.h"
 #include "ui/ChildParts.h"
@@ -88,7 +87,7 @@ void OilMarket::OnOilCloseBtnClick() {
 void OilMarket::OnOilBuyBtnClick() {
     UIManager* ui = UIManager::Instance();
     RefreshOilPanel();
-    OilRound round(Oil(), eng::Random::Shared());
+    OilRound round(Oil(), OilRound::SharedDraw());
     const eng::DateTime now = eng::WallClock::Now();
     if (auto refusal = round.BuyRefusal(now)) {
         if (ui) ui->ShowTips(*refusal);
@@ -139,7 +138,7 @@ void OilMarket::OnOilPriceChartBtnClick() {
 void OilMarket::RefreshOilPanel() {
     OilMarketInfo& oil = Oil();
     const eng::DateTime now = eng::WallClock::Now();
-    OilRound round(oil, eng::Random::Shared());
+    OilRound round(oil, OilRound::SharedDraw());
     const OilRound::Outcome out = round.Advance(now);
     if (out.deal) {
         GameData::Get().AddOilDeal(out.deal->time, out.deal->holding, out.deal->cost,

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "engine/platform/Random.h"
+
 namespace {
 
 // Stored figures are not trusted to stay small: sums and products are made in
@@ -18,6 +20,10 @@ int Clamped(int64_t v) { return Clamped(static_cast<double>(v)); }
 int HourInRound(eng::DateTime t) { return t.Hour() % OilRound::kHoursPerRound; }
 
 }  // namespace
+
+OilRound::Draw OilRound::SharedDraw() {
+    return [](float lo, float hi) { return eng::Random::Range(lo, hi); };
+}
 
 eng::DateTime OilRound::HourStart(eng::DateTime t) { return t.Date().AddHours(t.Hour()); }
 
@@ -42,13 +48,13 @@ bool OilRound::IsSameRound(eng::DateTime now) {
 }
 
 int OilRound::NextOilPrice(int price) {
-    const float a = std::fabs(random_.Range(-1.0f, 1.0f));
+    const float a = std::fabs(draw_(-1.0f, 1.0f));
     const float span = a < 0.5f    ? 0.5f
                        : a < 0.75f ? 0.75f
                        : a < 0.9f  ? 0.9f
                        : a < 0.99f ? 1.25f
                                    : 1.5f;
-    const double r = random_.Range(-span, span);
+    const double r = draw_(-span, span);
     const double next = price + r * (static_cast<double>(price) + oilStartPrice) * 0.25;
     return Clamped(std::nearbyint(next));  // the default rounding mode: halves to even
 }

@@ -1,16 +1,16 @@
 #pragma once
 // The rules of the oil market's six-hour rounds (00:00, 06:00, 12:00, 18:00 on
-// the local clock), over a clock reading and a random source, with no interface
+// the local clock), over a clock reading and random draws, with no interface
 // and no saving. One object serves one refresh of the panel: the base price it
 // keeps starts at 500 and carries over from a finished round's completion into
 // the first price of the next round.
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 
 #include "data/OilMarketInfo.h"
 #include "engine/platform/DateTime.h"
-#include "engine/platform/Random.h"
 
 class OilRound {
 public:
@@ -35,7 +35,12 @@ public:
         bool changed = false;      // prices or the round changed and need saving
     };
 
-    OilRound(OilMarketInfo& oil, eng::RandomSource& random) : oil_(oil), random_(random) {}
+    // A uniform number in [lo, hi].
+    using Draw = std::function<float(float lo, float hi)>;
+    // The engine's shared random source.
+    static Draw SharedDraw();
+
+    OilRound(OilMarketInfo& oil, Draw draw) : oil_(oil), draw_(std::move(draw)) {}
 
     // ---- time functions, all on local time ----
     static eng::DateTime HourStart(eng::DateTime t);
@@ -77,6 +82,6 @@ private:
     int DrawFirstPrice();
 
     OilMarketInfo& oil_;
-    eng::RandomSource& random_;
+    Draw draw_;
     int base_ = oilStartPrice;
 };
