@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-// Test input: "press", "click" or "type", with its WHAT@FRAME.
+// Test input: "press", "click", "type" or "key", with its WHAT@FRAME.
 struct ScriptStep {
     std::string kind;
     std::string spec;

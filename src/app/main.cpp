@@ -60,7 +60,10 @@ std::unique_ptr<Shell> OpenShell(const Options& opt) {
         bool Script(const std::vector<ScriptStep>& steps, std::string& error) override {
             using K = fe::ScriptedInput::Kind;
             for (const ScriptStep& s : steps) {
-                K kind = s.kind == "press" ? K::Press : s.kind == "click" ? K::Click : K::Type;
+                K kind = s.kind == "press"   ? K::Press
+                         : s.kind == "click" ? K::Click
+                         : s.kind == "key"   ? K::Key
+                                             : K::Type;
                 if (!d->script().Add(kind, s.spec, error)) return false;
             }
             return true;

@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "play/GameSound.h"
+#include "engine/platform/Input.h"
 #include "play/PlayComponents.h"
 #include "ui/InterfaceComponents.h"
 
@@ -28,6 +29,8 @@ void GameBoot::RegisterComponents() {
 
 bool GameBoot::Boot(const std::string& scene) {
     RegisterComponents();
+    // The keyboard's kick key; "Jump" (Space) and "Cancel" (Escape) are the input map's own.
+    eng::Input::DefineButton("Kick", {{eng::KeyCode::J}});
     eng::GameObject* boot = eng::GameObject::Find("Boot");
     if (!boot) {
         boot = eng::GameObject::Create("Boot");

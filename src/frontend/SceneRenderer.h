@@ -1,7 +1,8 @@
 #pragma once
 // Draws the 3D view of a frame's render list: for each camera, lowest depth
-// first, clear as the camera says, the renderers with flat toon lighting, their
-// outlines, the blob shadows, then the camera's post effects. Below full scale or
+// first, clear as the camera says, the opaque renderers with flat toon lighting,
+// their outlines, the blob shadows, the translucent renderers and those that stand
+// before the camera's focus blended far to near, then the camera's post effects. Below full scale or
 // with effects it draws into an off-screen target first.
 #include <string>
 
@@ -25,16 +26,19 @@ public:
 
 private:
     void ClearUnlessTheFirstCameraDoes(const eng::RenderList& list);
-    void DrawCamera(const eng::RenderList& list, const eng::Camera& cam, float aspect);
-    void SortForDrawing(const eng::RenderList& list, const eng::Camera& cam);
+    void DrawCamera(const eng::RenderList& list, size_t index, float aspect);
+    void SortForDrawing(const eng::RenderList& list, size_t index);
+    void DrawBlended(const eng::RenderList& list, GLint uUnlit);
     void DrawShadows(const eng::RenderList& list, const eng::Camera& cam, const float* viewProj);
 
     GlProgram lit_;
     GlProgram shadow_;
     MeshCache meshes_;
     InstanceBatch batch_;
-    std::vector<size_t> order_;
+    std::vector<size_t> order_;    // opaque items of this camera
+    std::vector<size_t> blended_;  // blended items, far to near
     std::vector<float> distance_;
+    std::vector<float> alpha_;  // by item: the alpha a blended item draws with
     RenderTarget target_;
     PostPasses post_;
     GLuint shadowVao_ = 0, shadowVbo_ = 0;

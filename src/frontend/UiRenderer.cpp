@@ -156,7 +156,9 @@ void UiRenderer::TextMesh(const eng::UiNode& n, const eng::Text& text, eng::Colo
 void UiRenderer::WidgetMesh(const eng::UiNode& n, eng::Color tint) {
     PixelRect r = ToPixels(n.screenRect);
     if (auto* s = n.object->GetComponent<eng::Slider>()) {
-        // A track, its filled part up to the value and a knob at the value.
+        // A slider with its own fill and handle objects shows the value through
+        // them; one without gets a track, a fill up to the value and a knob.
+        if (s->fillRect() || s->handleRect()) return;
         bool horizontal = s->direction() == eng::Slider::Direction::LeftToRight ||
                           s->direction() == eng::Slider::Direction::RightToLeft;
         bool reversed = s->direction() == eng::Slider::Direction::RightToLeft ||

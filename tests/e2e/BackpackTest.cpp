@@ -142,6 +142,12 @@ TEST_F(BackpackTest, ANewPlayerOpensTheStartPackCarriesAColaAndKeepsItAllAfterAR
     EXPECT_EQ(character().Coins, 400);
 }
 
+TEST_F(BackpackTest, OpeningShowsTheCharactersMoodAsItIsNow) {
+    character().Mood = static_cast<int>(Mood::Ill);  // as a virus in a level leaves it
+    OpenBackpack();
+    EXPECT_EQ(TextOf(ui().MoodText), "（生病）");
+}
+
 TEST_F(BackpackTest, TwoDailyPacksPayTheirCoinsAndContentsTwice) {
     gc().backpack().AddToBackpackById(kDailyPack, 3);
     OpenBackpack();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/math/Vector.h"
 #include "engine/render/Matrix4.h"
 #include "engine/render/PostEffect.h"
@@ -28,6 +29,9 @@ public:
     float orthographicSize = 5;  // half the visible height, world units
     int cullingMask = -1;        // layers drawn (bit per layer)
     std::vector<PostEffect> postEffects;
+    // Kept in sight: what stands between the camera and this object is drawn
+    // see-through (set at run time; none by default).
+    Ref<GameObject> focus;
 
     // The effect of that kind, added (switched off, with its default amount) when missing.
     PostEffect& Effect(PostEffectKind kind);

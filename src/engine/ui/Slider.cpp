@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/assets/JsonRead.h"
+#include "engine/assets/LoadContext.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/ReadEnum.h"
 #include "engine/ui/RectTransform.h"
@@ -20,6 +21,21 @@ void Slider::set_maxValue(float v) {
     if (!std::isfinite(v)) return;
     max_ = v;
     Set(value_, true);
+}
+
+void Slider::set_direction(Direction d) {
+    direction_ = d;
+    PlaceParts();
+}
+
+void Slider::set_fillRect(RectTransform* r) {
+    fill_ = r;
+    PlaceParts();
+}
+
+void Slider::set_handleRect(RectTransform* r) {
+    handle_ = r;
+    PlaceParts();
 }
 
 void Slider::set_wholeNumbers(bool on) {
@@ -42,7 +58,34 @@ void Slider::Set(float v, bool notify) {
     v = Clamped(v);
     if (v == value_) return;
     value_ = v;
+    PlaceParts();
     if (notify) onValueChanged.Invoke(v);
+}
+
+void Slider::PlaceParts() {
+    float t = std::clamp(normalizedValue(), 0.0f, 1.0f);
+    bool horizontal = direction_ == Direction::LeftToRight || direction_ == Direction::RightToLeft;
+    bool reversed = direction_ == Direction::RightToLeft || direction_ == Direction::TopToBottom;
+    // Anchors along the slider's axis; across it the parts span the whole slider.
+    auto along = [horizontal](float lo, float hi, Vector2& min, Vector2& max) {
+        min = horizontal ? Vector2{lo, 0} : Vector2{0, lo};
+        max = horizontal ? Vector2{hi, 1} : Vector2{1, hi};
+    };
+    Vector2 min, max;
+    if (RectTransform* f = fill_.get()) {
+        along(reversed ? 1 - t : 0, reversed ? 1 : t, min, max);
+        f->SetAnchors(min, max);
+    }
+    if (RectTransform* h = handle_.get()) {
+        float at = reversed ? 1 - t : t;
+        along(at, at, min, max);
+        h->SetAnchors(min, max);
+    }
+}
+
+void Slider::OnEnable() {
+    Selectable::OnEnable();
+    PlaceParts();
 }
 
 float Slider::normalizedValue() const { return min_ == max_ ? 0 : (value_ - min_) / (max_ - min_); }
@@ -82,6 +125,14 @@ void Slider::Load(const nlohmann::json& data, LoadContext& ctx) {
     max_ = jsonread::Float(data, "maxValue", max_);
     whole_ = jsonread::Bool(data, "wholeNumbers", whole_);
     value_ = Clamped(jsonread::Float(data, "value", value_));
+    // Placed once the paths are found; later changes place them again.
+    ctx.BindComponent(data, "fillRect", fill_);
+    ctx.BindComponent(data, "handleRect", handle_);
+}
+
+void Slider::RemapRefs(const RefRemap& m) {
+    fill_.Remap(m);
+    handle_.Remap(m);
 }
 
 }  // namespace eng

@@ -64,6 +64,49 @@ TEST_F(RenderListTest, ShadowsLieOnTheHighestSurfaceBelowAndFadeWithHeight) {
     EXPECT_GT(onStep.radius, 0.4f);
 }
 
+TEST_F(RenderListTest, AShadowHungAboveACharacterFallsPastItOntoTheGround) {
+    Box("Ground", {0, -0.5f, 0}, {20, 1, 20});
+    auto* character = GameObject::Create("Character");
+    auto* body = Box("Body", {0, 0.8f, 0}, {0.6f, 1.6f, 0.6f});
+    body->castShadows = true;
+    body->transform().SetParent(&character->transform());
+    auto* above = GameObject::Create("Shadow");
+    above->transform().SetParent(&character->transform());
+    above->transform().set_localPosition({0, 3, 0});
+    above->AddComponent<BlobShadow>();
+    Gather();
+    ASSERT_EQ(list.shadows.size(), 2u);
+    for (const ShadowBlob& b : list.shadows)
+        EXPECT_NEAR(b.position.y, 0.02f, 1e-4f) << "on the ground, not on the character's head";
+}
+
+TEST_F(RenderListTest, WhatStandsBetweenACameraAndItsFocusIsMarkedForThatCamera) {
+    Box("Ground", {0, -0.5f, 0}, {20, 1, 20});
+    auto* player = GameObject::Create("Player");
+    Box("Body", {0, 0.8f, 0}, {0.6f, 1.6f, 0.6f})->transform().SetParent(&player->transform());
+    auto* eye = GameObject::Create("Eye");
+    eye->transform().set_position({0, 4, -6});
+    auto* follow = eye->AddComponent<Camera>();
+    follow->focus = player;
+    auto* other = GameObject::Create("Other")->AddComponent<Camera>();
+    other->depth = 1;
+    // Sight lines run from (0, 4, -6) to the body's feet, middle and head,
+    // which pass z = -3 at heights 2.16, 2.4 and 2.72.
+    Box("Puff", {0, 2.4f, -3}, {1.6f, 1.6f, 1.6f});
+    Box("Pebble", {0, 2.72f, -3}, {0.1f, 0.1f, 0.1f});  // crosses one line only
+    Box("Beside", {3, 2.4f, -3}, {1.6f, 1.6f, 1.6f});
+    Box("Behind", {0, 0.8f, 3}, {2, 2, 2});
+    Gather();
+    ASSERT_EQ(list.cameras.front(), follow);
+    for (const DrawItem& item : list.items) {
+        const std::string& name = item.transform->gameObject().name();
+        EXPECT_EQ(item.hidesFocus, name == "Puff" ? 1u : 0u) << name;
+    }
+    player->SetActive(false);
+    Gather();
+    for (const DrawItem& item : list.items) EXPECT_EQ(item.hidesFocus, 0u);
+}
+
 TEST_F(RenderListTest, SceneSettingsSwitchShadowsOffAndSetTheLook) {
     Box("Ground", {0, -0.5f, 0}, {20, 1, 20});
     Box("Low", {0, 0.5f, 0}, {1, 1, 1})->castShadows = true;

@@ -35,7 +35,12 @@ const char* kStore = R"({"name": "Canvas", "components": [{"type": "Canvas"}], "
      {"name": "EffectVolumeSlider", "components": [
         {"type": "RectTransform", "anchoredPosition": [0, 100], "sizeDelta": [300, 20]},
         {"type": "Image"},
-        {"type": "Slider", "minValue": 0, "maxValue": 10, "wholeNumbers": true, "value": 5}]},
+        {"type": "Slider", "minValue": 0, "maxValue": 10, "wholeNumbers": true, "value": 5,
+         "fillRect": "StorePanel/EffectVolumeSlider/Fill", "handleRect": "StorePanel/EffectVolumeSlider/Handle"}],
+      "children": [
+        {"name": "Fill", "components": [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1],
+                                          "sizeDelta": [0, 0]}, {"type": "Image"}]},
+        {"name": "Handle", "components": [{"type": "RectTransform", "sizeDelta": [10, 0]}, {"type": "Image"}]}]},
      {"name": "ShadowBtn", "components": [
         {"type": "RectTransform", "anchoredPosition": [300, 0], "sizeDelta": [40, 40]},
         {"type": "Image"}, {"type": "Toggle", "isOn": true, "interactable": false}]}]}]})";
@@ -64,8 +69,12 @@ TEST_F(AuthoredCanvasTest, AuthoredWidgetsKeepTheirFieldsAndTakeThePointer) {
     EXPECT_EQ(ended, "123");
     EXPECT_EQ(field->textComponent()->text(), "123");
 
+    auto* fill = GameObject::Find("Canvas/StorePanel/EffectVolumeSlider/Fill")->GetComponent<RectTransform>();
+    EXPECT_FLOAT_EQ(fill->anchorMax().x, 0.5f) << "the authored fill shows the authored value";
     EXPECT_TRUE(UiDriver::SetSlider("Canvas/StorePanel/EffectVolumeSlider", 7.6f));
     EXPECT_FLOAT_EQ(GameObject::Find("EffectVolumeSlider")->GetComponent<Slider>()->value(), 8);
+    EXPECT_FLOAT_EQ(fill->anchorMax().x, 0.8f);
+    EXPECT_FLOAT_EQ(GameObject::Find("Canvas/StorePanel/EffectVolumeSlider/Handle")->GetComponent<RectTransform>()->anchorMin().x, 0.8f);
     EXPECT_FALSE(UiDriver::Click("Canvas/StorePanel/ShadowBtn"));
     EXPECT_TRUE(GameObject::Find("ShadowBtn")->GetComponent<Toggle>()->isOn());
     ui.Layout();
@@ -93,4 +102,7 @@ TEST_F(AuthoredCanvasTest, CopiesStartWithoutTheOriginalsListenersAndPointInside
     auto* field = copy->transform().Find("StorePanel/StoreSelectedCountInput")->gameObject().GetComponent<InputField>();
     EXPECT_EQ(&field->textComponent()->gameObject(),
               &copy->transform().Find("StorePanel/StoreSelectedCountInput/Text")->gameObject());
+    auto* slider = copy->transform().Find("StorePanel/EffectVolumeSlider")->gameObject().GetComponent<Slider>();
+    EXPECT_EQ(&slider->fillRect()->gameObject(),
+              &copy->transform().Find("StorePanel/EffectVolumeSlider/Fill")->gameObject());
 }

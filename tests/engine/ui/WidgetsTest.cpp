@@ -26,6 +26,12 @@ struct SliderCase {
     float set, want;
 };
 
+struct PartsCase {
+    Slider::Direction direction;
+    float value;
+    Vector2 fillMin, fillMax, handleMin, handleMax;
+};
+
 struct FieldCase {
     InputField::ContentType type;
     int limit;
@@ -71,6 +77,56 @@ TEST_F(WidgetsTest, SliderReportsChangesOnlyAndFollowsThePointer) {
     ui.PointerDown(Screen({-100, 0}));
     ui.PointerUp(Screen({-100, 0}));
     EXPECT_FLOAT_EQ(s->value(), 2);
+}
+
+TEST_F(WidgetsTest, SliderPartsSpanFromItsStartToTheValue) {
+    using D = Slider::Direction;
+    const PartsCase cases[] = {
+        {D::LeftToRight, 0.25f, {0, 0}, {0.25f, 1}, {0.25f, 0}, {0.25f, 1}},
+        {D::RightToLeft, 0.25f, {0.75f, 0}, {1, 1}, {0.75f, 0}, {0.75f, 1}},
+        {D::BottomToTop, 0.6f, {0, 0}, {1, 0.6f}, {0, 0.6f}, {1, 0.6f}},
+        {D::TopToBottom, 0.6f, {0, 0.4f}, {1, 1}, {0, 0.4f}, {1, 0.4f}},
+        {D::LeftToRight, 0, {0, 0}, {0, 1}, {0, 0}, {0, 1}},
+    };
+    for (const PartsCase& c : cases) {
+        GameObject* go = &Picture("Slider", canvas, {0, 0}, {200, 20})->gameObject();
+        auto* fill = Box("Fill", go, {0, 0}, {0, 0})->GetComponent<RectTransform>();
+        auto* handle = Box("Handle", go, {0, 0}, {10, 0})->GetComponent<RectTransform>();
+        auto* s = go->AddComponent<Slider>();
+        s->set_fillRect(fill);
+        s->set_handleRect(handle);
+        s->set_value(1);
+        s->set_direction(c.direction);
+        s->SetValueWithoutNotify(c.value);
+        const std::pair<Vector2, Vector2> got[] = {{fill->anchorMin(), c.fillMin}, {fill->anchorMax(), c.fillMax},
+                                                   {handle->anchorMin(), c.handleMin},
+                                                   {handle->anchorMax(), c.handleMax}};
+        for (const auto& [anchor, want] : got) {
+            EXPECT_NEAR(anchor.x, want.x, 1e-6f) << static_cast<int>(c.direction) << " at " << c.value;
+            EXPECT_NEAR(anchor.y, want.y, 1e-6f) << static_cast<int>(c.direction) << " at " << c.value;
+        }
+        GameObject::DestroyImmediate(go);
+    }
+}
+
+TEST_F(WidgetsTest, SliderPartsFollowADragAndTheHandleStays) {
+    GameObject* go = &Picture("Slider", canvas, {0, 0}, {200, 20})->gameObject();
+    auto* fill = Box("Fill", go, {0, 0}, {0, 0})->GetComponent<RectTransform>();
+    fill->set_anchorMax({1, 1});  // authored over the whole bar
+    auto* handle = Box("Handle", go, {0, 0}, {10, 0})->GetComponent<RectTransform>();
+    auto* s = go->AddComponent<Slider>();
+    s->set_fillRect(fill);
+    s->set_handleRect(handle);
+    ui.PointerDown(Screen({50, 0}));  // three quarters along
+    ui.PointerMove(Screen({-20, 0}));
+    ui.PointerMove(Screen({-50, 0}));  // a quarter along
+    ui.PointerUp(Screen({-50, 0}));
+    EXPECT_FLOAT_EQ(s->value(), 0.25f);
+    ui.Layout();
+    EXPECT_FLOAT_EQ(fill->screenRect().width, 50);
+    EXPECT_FLOAT_EQ(fill->screenRect().x, Screen({-100, 0}).x);
+    EXPECT_FLOAT_EQ(handle->screenRect().center().x, Screen({-50, 0}).x);
+    EXPECT_FLOAT_EQ(handle->screenRect().width, 10);
 }
 
 TEST_F(WidgetsTest, InputFieldKeepsWhatItsLimitAndContentTypeAllow) {
