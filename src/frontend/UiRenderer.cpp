@@ -237,7 +237,7 @@ void UiRenderer::Draw(eng::UiEventSystem& ui, const std::filesystem::path& root,
             }
         }
         eng::Color tint{rgb, rgb, rgb, a};
-        if (n.graphic) {
+        if (n.graphic && n.graphic->buildsGeometry()) {
             eng::Color c = n.graphic->color();
             c = {c.r * rgb, c.g * rgb, c.b * rgb, c.a * a};
             if (auto* img = dynamic_cast<const eng::Image*>(n.graphic))
