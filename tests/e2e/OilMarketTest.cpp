@@ -76,6 +76,18 @@ TEST_F(OilMarketTest, BoughtUnitsAreSoldWhenTheRoundEndsWhileThePanelIsOpen) {
     EXPECT_EQ(character().Coins, 5000 - 2 * price + balance);
 }
 
+TEST_F(OilMarketTest, ABuyTradesAtTheHourItIsMadeIn) {
+    character().Coins = 5000;
+    OpenOil();
+    ASSERT_EQ(Oil().Prices.size(), 3u);
+    // The hour turns and the buy comes before the panel's own look at the clock.
+    eng::WallClock::Advance(eng::TimeSpan::FromHours(1));
+    gc().oil().OnOilBuyBtnClick();
+    ASSERT_EQ(Oil().Prices.size(), 4u);
+    EXPECT_EQ(Oil().Cost, Oil().Prices[3]);
+    EXPECT_EQ(Oil().BoughtPerSlot[3], 1);
+}
+
 TEST_F(OilMarketTest, ClosingStopsTheClockWatchAndGivesBackTheHub) {
     OpenOil();
     EXPECT_TRUE(gc().hubModels().oilModle->activeSelf());
