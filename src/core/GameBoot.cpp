@@ -6,6 +6,7 @@
 #include "data/SaveLoadManager.h"
 #include "economy/AdsManager.h"
 #include "economy/AnalyticsManager.h"
+#include "economy/EconomyComponents.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/SceneManager.h"
@@ -26,6 +27,7 @@ void GameBoot::RegisterComponents() {
     RegisterDataComponents();
     RegisterPlayComponents();
     RegisterInterfaceComponents();
+    RegisterEconomyComponents();
     RegisterCoreComponents();
 }
 

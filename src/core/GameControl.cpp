@@ -26,6 +26,7 @@
 #include "economy/BackpackPanel.h"
 #include "economy/DailyGift.h"
 #include "economy/GiftPacks.h"
+#include "economy/ItemPreview.h"
 #include "economy/ItemUse.h"
 #include "economy/RandomRewards.h"
 #include "economy/Growth.h"
@@ -64,11 +65,12 @@ GameControl::GameControl()
       oil_(std::make_unique<OilMarket>(*this)),
       taskList_(std::make_unique<TaskList>(*tasks_)),
       machine_(std::make_unique<MachineMaterials>(*backpack_)),
-      dailyGift_(std::make_unique<DailyGift>()),
+      dailyGift_(std::make_unique<DailyGift>(*backpack_)),
       backpackPanel_(std::make_unique<BackpackPanel>(*this)),
       itemUse_(std::make_unique<ItemUse>(*this)),
       rewards_(std::make_unique<RandomRewards>(*this)),
       giftPacks_(std::make_unique<GiftPacks>(*this)),
+      preview_(std::make_unique<ItemPreview>(*this)),
       itemButtons_(std::make_unique<LevelItemButtons>()),
       adRewards_(std::make_unique<AdRewards>(*this)),
       screen_(std::make_unique<ScreenTexts>(*this)),

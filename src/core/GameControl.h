@@ -34,6 +34,7 @@ class BackpackPanel;
 class ItemUse;
 class RandomRewards;
 class GiftPacks;
+class ItemPreview;
 class LevelItemButtons;
 class AdRewards;
 class ScreenTexts;
@@ -120,6 +121,7 @@ public:
     ItemUse& itemUse() { return *itemUse_; }
     RandomRewards& rewards() { return *rewards_; }
     GiftPacks& giftPacks() { return *giftPacks_; }
+    ItemPreview& preview() { return *preview_; }
     LevelItemButtons& itemButtons() { return *itemButtons_; }
     AdRewards& adRewards() { return *adRewards_; }
     ScreenTexts& screen() { return *screen_; }
@@ -192,6 +194,7 @@ private:
     std::unique_ptr<ItemUse> itemUse_;
     std::unique_ptr<RandomRewards> rewards_;
     std::unique_ptr<GiftPacks> giftPacks_;
+    std::unique_ptr<ItemPreview> preview_;
     std::unique_ptr<LevelItemButtons> itemButtons_;
     std::unique_ptr<AdRewards> adRewards_;
     std::unique_ptr<ScreenTexts> screen_;

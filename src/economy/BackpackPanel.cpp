@@ -16,6 +16,7 @@
 #include "data/TextColors.h"
 #include "economy/Backpack.h"
 #include "economy/DailyGift.h"
+#include "economy/ItemPreview.h"
 #include "economy/ItemUse.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Tweens.h"
@@ -90,9 +91,11 @@ int BackpackPanel::TypedQuantity(std::string_view text, int stack) {
     const char* last = first + text.size();
     if (first != last && *first == '+') ++first;
     auto [end, ec] = std::from_chars(first, last, n);
-    if (ec == std::errc::result_out_of_range)
+    if (end != last)
+        n = 1;  // not a whole number
+    else if (ec == std::errc::result_out_of_range)
         n = (first != last && *first == '-') ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
-    else if (ec != std::errc() || end == first)
+    else if (ec != std::errc())
         n = 1;
     n = std::clamp<long long>(n, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
     int count = static_cast<int>(n);
@@ -213,6 +216,7 @@ void BackpackPanel::Open() {
 }
 
 void BackpackPanel::Close() {
+    gc_.preview().Drop();
     gc_.machine().ReturnMachineMaterials();
     UIManager* ui = Ui();
     if (ui) {
@@ -369,6 +373,10 @@ void BackpackPanel::Sort() {
     ClearSelection();
     RefreshBackpackPanel();
     Log::Info("背包整理");
+}
+
+void BackpackPanel::OpenPreview() {
+    if (const ItemRecord* item = selectedItem()) gc_.preview().ShowItemModel(*item);
 }
 
 // ---------------------------------------------------------------- redraws

@@ -145,4 +145,5 @@ void ItemUse::Cure(int id) {
 
 void ItemUse::CuredMessage() {
     Show("状态好转！");
+    gc_.mood().ShowMood(Mood::Normal);
 }
