@@ -163,7 +163,9 @@ int main(int argc, char** argv) {
     auto started = FrameClock::Clock::now();
     for (int frame = 0; (frames < 0 || frame < frames) && !g_stop; ++frame) {
         if (shell && !shell->PumpEvents()) break;
-        world.Tick(clock.Delta());
+        const float delta = clock.Delta();
+        world.Tick(opt.steady ? 1.0f / static_cast<float>(eng::Platform::display().targetFrameRate())
+                              : delta);
         if (shell) shell->DrawFrame();
         if (!bench) {
             const eng::Display& display = eng::Platform::display();

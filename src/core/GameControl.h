@@ -24,6 +24,10 @@ class Backpack;
 class Growth;
 class Coins;
 class CharacterMood;
+class Wishes;
+class Pets;
+class OilMarket;
+class TaskList;
 class MachineMaterials;
 class DailyGift;
 class BackpackPanel;
@@ -107,6 +111,10 @@ public:
     Growth& growth() { return *growth_; }
     Coins& coins() { return *coins_; }
     CharacterMood& mood() { return *mood_; }
+    Wishes& wishes() { return *wishes_; }
+    Pets& pets() { return *pets_; }
+    OilMarket& oil() { return *oil_; }
+    TaskList& taskList() { return *taskList_; }
     MachineMaterials& machine() { return *machine_; }
     DailyGift& dailyGift() { return *dailyGift_; }
     BackpackPanel& backpackPanel() { return *backpackPanel_; }
@@ -177,6 +185,9 @@ private:
     std::unique_ptr<Growth> growth_;
     std::unique_ptr<Coins> coins_;
     std::unique_ptr<CharacterMood> mood_;
+    std::unique_ptr<Wishes> wishes_;
+    std::unique_ptr<OilMarket> oil_;
+    std::unique_ptr<TaskList> taskList_;
     std::unique_ptr<MachineMaterials> machine_;
     std::unique_ptr<DailyGift> dailyGift_;
     std::unique_ptr<BackpackPanel> backpackPanel_;
@@ -197,6 +208,7 @@ private:
     std::unique_ptr<LevelMap> levelMap_;
     std::unique_ptr<SceneExits> exits_;
     std::unique_ptr<HubModels> hubModels_;
+    std::unique_ptr<Pets> pets_;
     std::unique_ptr<SettingsPanel> settingsPanel_;
     std::unique_ptr<SceneEntries> entries_;
     std::unique_ptr<LevelGuides> guides_;

@@ -24,6 +24,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "machine/CharacterMood.h"
+#include "machine/Pets.h"
+#include "machine/Tasks.h"
+#include "machine/Wishes.h"
 #include "machine/MachineMaterials.h"
 #include "ui/ChildParts.h"
 #include "ui/UIManager.h"
@@ -181,6 +184,7 @@ void BackpackPanel::SelectCarriedSlot(int slot) { Select(From::Carried, -1, slot
 void BackpackPanel::Open() {
     UIManager* ui = Ui();
     gc_.mood().CheckMoodDecay();
+    gc_.wishes().RefreshWish();
     gc_.mood().ShowMood(gc_.mood().CurrentMood());
     if (ui) {
         const WantInfo& want = GameData::Get().Want;
@@ -192,6 +196,8 @@ void BackpackPanel::Open() {
     ClearSelection();
     if (ui) ui->KillAllTweens();
     gc_.ShowModelGroup(ModelGroup::Package);
+    gc_.pets().ShowPets();
+    if (!GameData::Get().NewCompletedTask.empty()) Tasks::StartTaskButtonPulse();
     selectedCount = 1;
     selectAll = false;
     backpackPage = 1;
