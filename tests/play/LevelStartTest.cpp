@@ -4,6 +4,7 @@
 
 #include "data/ItemId.h"
 #include "data/ItemList.h"
+#include "engine/platform/WallClock.h"
 #include "economy/Backpack.h"
 #include "engine/assets/JsonRead.h"
 #include "engine/render/MeshRenderer.h"
@@ -99,6 +100,20 @@ TEST_F(LevelStartTest, TheDrunkColaTakesItsEffectBeforeItsPieceGoes) {
     const ItemRecord* ring = ItemList::Find(GameData::Get().PackageItems, 2000001);
     ASSERT_NE(ring, nullptr) << "a plain cola leaves its ring pull in the backpack";
     EXPECT_EQ(ring->Count, 1);
+}
+
+TEST_F(LevelStartTest, DrinkingTheWishedColaAtTheStartFulfilsTheWish) {
+    WantInfo& want = GameData::Get().Want;
+    want = WantInfo::CreateWant(1);
+    want.WantedItemId = kCola;
+    want.StartTime = eng::WallClock::Now();
+    want.DeadlineTime = want.StartTime + eng::TimeSpan::FromMinutes(10);
+    ASSERT_EQ(want.IsDone, 0);
+    SpawnPlayer();
+    Run(0.1f);
+    PlayerLevelStart::ConsumeCarriedItems(*player);
+    EXPECT_EQ(GameData::Get().Want.IsDone, 1);
+    EXPECT_EQ(GameData::Get().CurrentCharacter()->Mood, static_cast<int>(Mood::Happy));
 }
 
 TEST(CanLookTest, TheFirstCarriedColaChoosesTheLook) {
