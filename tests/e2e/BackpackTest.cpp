@@ -177,6 +177,38 @@ TEST_F(BackpackTest, ADailyPackWithoutItsAssetIsKeptAndInputIsFree) {
     EXPECT_FALSE(UIManager::IsTouchBlocked());
 }
 
+TEST_F(BackpackTest, AMalformedPackIsKeptAndItsEmptyEntriesAreSkipped) {
+    const struct {
+        const char* what;
+        const char* json;
+        bool opens;
+    } cases[] = {
+        {"an entry without its count", R"({"PackName": "变色礼包", "Infos": [{"ItemIndex": 2000301}]})", false},
+        {"not a pack at all", R"([1, 2, 3])", false},
+        {"entries of no pieces are left out",
+         R"({"PackName": "变色礼包", "Infos": [{"ItemIndex": 2000301, "ItemCount": 0},
+             {"ItemIndex": 2000302, "ItemCount": -3}, {"ItemIndex": 2000303, "ItemCount": 1}]})",
+         true},
+    };
+    OpenBackpack();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        testsupport::TempAssets assets;
+        assets.Write("data", "ColorGift", c.json);
+        eng::World::Current().assets().Release("ColorGift");  // loaded data stays cached by its key
+        Pack() = {ItemRecord::CreateItem(4000002, 1)};
+        panel().RefreshBackpackPanel();
+        SelectInBackpack(4000002);
+        UseAndSettle();
+        Run(0.5f);
+        EXPECT_EQ(CountOf(Pack(), 4000002), c.opens ? 0 : 1);
+        EXPECT_EQ(TipsText(), c.opens ? "获得：\n蓝色染色剂 1 个。" : "变色礼包物品出现错误");
+        EXPECT_EQ(CountOf(Pack(), 2000301) + CountOf(Pack(), 2000302), 0);
+        CloseTips();
+        EXPECT_FALSE(UIManager::IsTouchBlocked());
+    }
+}
+
 TEST_F(BackpackTest, ASecondColaAsksToReplaceTheCarriedOneAndGivesItsWholeCountBack) {
     constexpr int kOther = 1101010;
     gc().backpack().AddToBackpackById(kCoolCola, 1);
