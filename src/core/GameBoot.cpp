@@ -13,6 +13,7 @@
 #include "engine/core/World.h"
 #include "play/GameSound.h"
 #include "play/PlayComponents.h"
+#include "scenes/SceneComponents.h"
 #include "ui/InterfaceComponents.h"
 
 void GameBoot::RegisterComponents() {
@@ -24,6 +25,7 @@ void GameBoot::RegisterComponents() {
     RegisterPlayComponents();
     RegisterInterfaceComponents();
     RegisterCoreComponents();
+    RegisterSceneComponents();
 }
 
 bool GameBoot::Boot(const std::string& scene) {
