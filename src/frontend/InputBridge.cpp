@@ -40,10 +40,14 @@ bool InputBridge::Handle(const SDL_Event& e) {
     switch (e.type) {
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
-            if (e.key.repeat) return true;
             bool down = e.type == SDL_KEYDOWN;
             eng::KeyCode k = KeyFromSdl(e.key.keysym.sym);
-            if (k != eng::KeyCode::None) Input::SetKey(k, down);
+            // A repeat counts as a press (a held BackSpace deletes on) but changes no key state.
+            if (k != eng::KeyCode::None) {
+                if (e.key.repeat) Input::RepeatKey(k);
+                else Input::SetKey(k, down);
+            }
+            if (e.key.repeat) return true;
             if (down && e.key.keysym.sym == SDLK_v && (e.key.keysym.mod & (KMOD_CTRL | KMOD_GUI)))
                 Paste();
             return true;

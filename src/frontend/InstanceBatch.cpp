@@ -10,7 +10,7 @@ InstanceBatch::~InstanceBatch() {
 }
 
 void InstanceBatch::Build(const std::vector<eng::DrawItem>& items, const std::vector<size_t>& order,
-                          bool outline) {
+                          bool outline, const std::vector<float>* alpha) {
     instances_.clear();
     runs_.clear();
     for (size_t idx : order) {
@@ -28,7 +28,7 @@ void InstanceBatch::Build(const std::vector<eng::DrawItem>& items, const std::ve
         in.colour[0] = col.r;
         in.colour[1] = col.g;
         in.colour[2] = col.b;
-        in.colour[3] = col.a;
+        in.colour[3] = alpha ? (*alpha)[idx] : col.a;
         in.extrude = outline ? item.outlineWidth : 0;
         instances_.push_back(in);
     }

@@ -26,9 +26,10 @@ public:
     static constexpr GLuint kExtrude = 10;
 
     // Collects the items the camera draws (outlines: only outlined items, in their
-    // outline colour), grouped by mesh, and uploads them.
+    // outline colour), grouped by mesh, and uploads them. alpha, when given, holds
+    // by item index the alpha each item draws with.
     void Build(const std::vector<eng::DrawItem>& items, const std::vector<size_t>& order,
-               bool outline);
+               bool outline, const std::vector<float>* alpha = nullptr);
     void Draw(MeshCache& meshes);
 
 private:

@@ -91,6 +91,9 @@ void main() {
 }
 )";
 
+// How much of something standing between a camera and its focus still shows.
+constexpr float kSeeThroughAlpha = 0.3f;
+
 }  // namespace
 
 bool SceneRenderer::Init(std::string& error) {
@@ -109,7 +112,29 @@ bool SceneRenderer::Init(std::string& error) {
     return true;
 }
 
+void SceneRenderer::DrawTargets(const eng::RenderList& list) {
+    for (auto& [name, drawn] : drawnThisFrame_) drawn = false;
+    for (const eng::TargetView& view : list.targets) {
+        std::unique_ptr<RenderTarget>& target = named_[view.target];
+        if (!target) target = std::make_unique<RenderTarget>();
+        if (!target->Ensure(view.width, view.height)) continue;
+        target->BindCurrent();
+        glViewport(0, 0, view.width, view.height);
+        // A picture's camera keeps no focus in sight.
+        DrawView(list, *view.camera, 0, static_cast<float>(view.width) / static_cast<float>(view.height));
+        drawnThisFrame_[view.target] = true;
+    }
+}
+
+GLuint SceneRenderer::TargetTexture(const std::string& name) const {
+    auto drawn = drawnThisFrame_.find(name);
+    if (drawn == drawnThisFrame_.end() || !drawn->second) return 0;
+    auto it = named_.find(name);
+    return it == named_.end() ? 0 : it->second->current();
+}
+
 void SceneRenderer::Draw(const eng::RenderList& list, int windowWidth, int windowHeight) {
+    DrawTargets(list);
     float aspect = static_cast<float>(windowWidth) / static_cast<float>(std::max(windowHeight, 1));
     auto hasEffects = [](const eng::Camera* c) {
         return std::any_of(c->postEffects.begin(), c->postEffects.end(),
@@ -124,7 +149,7 @@ void SceneRenderer::Draw(const eng::RenderList& list, int windowWidth, int windo
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glViewport(0, 0, windowWidth, windowHeight);
         ClearUnlessTheFirstCameraDoes(list);
-        for (const eng::Camera* cam : list.cameras) DrawCamera(list, *cam, aspect);
+        for (size_t i = 0; i < list.cameras.size(); ++i) DrawCamera(list, i, aspect);
         state_ = Output::OnWindow;
         return;
     }
@@ -139,7 +164,7 @@ void SceneRenderer::Draw(const eng::RenderList& list, int windowWidth, int windo
     for (size_t i = 0; i < list.cameras.size(); ++i) {
         const eng::Camera* cam = list.cameras[i];
         target_.BindCurrent();
-        DrawCamera(list, *cam, aspect);
+        DrawCamera(list, i, aspect);
         bool last = i + 1 == list.cameras.size();
         if (post_.Apply(cam->postEffects, target_, last && fullScale)) state_ = Output::OnWindow;
     }
@@ -152,7 +177,11 @@ void SceneRenderer::ClearUnlessTheFirstCameraDoes(const eng::RenderList& list) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
-void SceneRenderer::DrawCamera(const eng::RenderList& list, const eng::Camera& cam, float aspect) {
+void SceneRenderer::DrawCamera(const eng::RenderList& list, size_t index, float aspect) {
+    DrawView(list, *list.cameras[index], index < 32 ? 1u << index : 0, aspect);
+}
+
+void SceneRenderer::DrawView(const eng::RenderList& list, const eng::Camera& cam, uint32_t focusBit, float aspect) {
     const eng::Color& bg = cam.backgroundColor;
     if (cam.clearFlags == eng::CameraClear::SolidColor) {
         glClearColor(bg.r, bg.g, bg.b, 1);
@@ -184,7 +213,7 @@ void SceneRenderer::DrawCamera(const eng::RenderList& list, const eng::Camera& c
     glUniform3f(lit_.Uniform("uFog"), list.fogStart, list.fogEnd, list.fog ? 1.0f : 0.0f);
     GLint uUnlit = lit_.Uniform("uUnlit");
 
-    SortForDrawing(list, cam);
+    SortForDrawing(list, cam, focusBit);
     auto drawPass = [&](bool outline) {
         // Outlines are the back faces pushed out along the normals, drawn unlit.
         glCullFace(outline ? GL_FRONT : GL_BACK);
@@ -195,29 +224,42 @@ void SceneRenderer::DrawCamera(const eng::RenderList& list, const eng::Camera& c
     drawPass(false);
     drawPass(true);
     DrawShadows(list, cam, viewProj.data());
+    DrawBlended(list, uUnlit);
     glBindVertexArray(0);
     glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);
 }
 
-void SceneRenderer::SortForDrawing(const eng::RenderList& list, const eng::Camera& cam) {
-    // Grouped by mesh, so that equal meshes draw in one call; near first within a
-    // group and groups by their nearest member, so that the depth test spares the
-    // shading of what is hidden.
+void SceneRenderer::SortForDrawing(const eng::RenderList& list, const eng::Camera& cam, uint32_t bit) {
+    // Opaque items grouped by mesh, so that equal meshes draw in one call; near
+    // first within a group and groups by their nearest member, so that the depth
+    // test spares the shading of what is hidden. Blended ones far to near, so that
+    // each shows what lies behind it.
     eng::Vector3 eye = cam.transform().position(), forward = cam.transform().forward();
     order_.clear();
+    blended_.clear();
     distance_.resize(list.items.size());
+    alpha_.resize(list.items.size());
     std::unordered_map<const eng::MeshData*, float> nearest;
     for (size_t i = 0; i < list.items.size(); ++i) {
         const eng::DrawItem& item = list.items[i];
         if (!cam.DrawsLayer(item.layer)) continue;
-        order_.push_back(i);
         // By the centre: a big floor, mostly hidden behind what stands on it, draws late.
         float d = eng::Vector3::Dot(item.worldBounds.center() - eye, forward);
         distance_[i] = d;
+        const bool seeThrough = (item.hidesFocus & bit) != 0;
+        if (seeThrough || item.translucent()) {
+            alpha_[i] = seeThrough ? std::min(item.color.a, kSeeThroughAlpha) : item.color.a;
+            blended_.push_back(i);
+            continue;
+        }
+        order_.push_back(i);
         auto [it, fresh] = nearest.emplace(item.mesh, d);
         if (!fresh) it->second = std::min(it->second, d);
     }
+    std::sort(blended_.begin(), blended_.end(), [&](size_t a, size_t b) {
+        return distance_[a] != distance_[b] ? distance_[a] > distance_[b] : a < b;
+    });
     std::sort(order_.begin(), order_.end(), [&](size_t a, size_t b) {
         const eng::MeshData *ma = list.items[a].mesh, *mb = list.items[b].mesh;
         if (ma != mb) {
@@ -226,6 +268,23 @@ void SceneRenderer::SortForDrawing(const eng::RenderList& list, const eng::Camer
         }
         return distance_[a] != distance_[b] ? distance_[a] < distance_[b] : a < b;
     });
+}
+
+void SceneRenderer::DrawBlended(const eng::RenderList& list, GLint uUnlit) {
+    if (blended_.empty()) return;
+    // Tested against the opaque depth but not writing it, so that blended items
+    // never hide one another; back faces stay culled, so a shape shows once.
+    lit_.Use();
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glUniform1i(uUnlit, 0);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    batch_.Build(list.items, blended_, false, &alpha_);
+    batch_.Draw(meshes_);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
 }
 
 void SceneRenderer::DrawShadows(const eng::RenderList& list, const eng::Camera& cam,

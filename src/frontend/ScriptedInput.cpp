@@ -21,8 +21,23 @@ bool ScriptedInput::Add(Kind kind, const std::string& spec, std::string& error) 
         error = "'" + spec + "' is not WHAT@FRAME with a frame number of at least 1";
         return false;
     }
-    steps_.push_back({kind, spec.substr(0, at), frame});
+    std::string target = spec.substr(0, at);
+    if (kind == Kind::Key && SDL_GetKeyFromName(target.c_str()) == SDLK_UNKNOWN) {
+        error = "'" + target + "' is not a key name (\"Space\", \"J\", \"Escape\", ...)";
+        return false;
+    }
+    steps_.push_back({kind, std::move(target), frame});
     return true;
+}
+
+void ScriptedInput::PushKey(const Window& window, const std::string& name, bool down) {
+    SDL_Event e{};
+    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    e.key.windowID = SDL_GetWindowID(window.handle());
+    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    e.key.keysym.sym = SDL_GetKeyFromName(name.c_str());
+    e.key.keysym.scancode = SDL_GetScancodeFromKey(e.key.keysym.sym);
+    SDL_PushEvent(&e);
 }
 
 void ScriptedInput::PushButton(const Window& window, eng::Vector2 at, bool down) {
@@ -52,8 +67,21 @@ void ScriptedInput::Push(int frame, const Window& window) {
             ++it;
         }
     }
+    for (auto it = keyReleases_.begin(); it != keyReleases_.end();) {
+        if (it->first == frame) {
+            PushKey(window, it->second, false);
+            it = keyReleases_.erase(it);
+        } else {
+            ++it;
+        }
+    }
     for (const Step& s : steps_) {
         if (s.frame != frame) continue;
+        if (s.kind == Kind::Key) {
+            PushKey(window, s.target, true);
+            keyReleases_.push_back({frame + 1, s.target});
+            continue;
+        }
         if (s.kind == Kind::Type) {
             SDL_Event e{};
             e.type = SDL_TEXTINPUT;

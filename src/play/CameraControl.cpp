@@ -12,6 +12,11 @@ void CameraControl::Load(const nlohmann::json& data, eng::LoadContext& ctx) {
     isMove = eng::jsonread::Bool(data, "isMove", isMove);
 }
 
+void CameraControl::Awake() {
+    SetInstance(this);
+    camera_ = GetComponent<eng::Camera>();
+}
+
 void CameraControl::SetPoints(eng::GameObject* follow, eng::GameObject* overview) {
     cameraPosition = follow;
     origCameraPosition = overview;
@@ -21,6 +26,7 @@ void CameraControl::SetPoints(eng::GameObject* follow, eng::GameObject* overview
 
 void CameraControl::LateUpdate() {
     Player* player = GameControl::curPlayer.get();
+    if (camera_) camera_->focus = player ? &player->gameObject() : nullptr;
     if (!isMove || !cameraPosition || !player || !player->CanMove) return;
     const GameControl* gc = GameControl::Instance();
     const bool running = player->IsLevelRunning && gc && gc->gameStatue == GameState::Playing;

@@ -10,7 +10,7 @@ rm -rf "$work" && mkdir -p "$work/data"
 export LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy COLAKICK_DATA_DIR="$work/data"
 "$seed" >/dev/null
 run() {
-  xvfb-run -a -s "-screen 0 1280x720x24" "$game" "$@" >"$work/game.log" 2>&1 || { cat "$work/game.log"; exit 1; }
+  xvfb-run -a -s "-screen 0 1280x720x24" "$game" --steady "$@" >"$work/game.log" 2>&1 || { cat "$work/game.log"; exit 1; }
   if grep -q "cannot press" "$work/game.log"; then cat "$work/game.log"; exit 1; fi
 }
 # Colours of the sliders: the orange fill, the grey track, the white knob.
@@ -24,15 +24,15 @@ run --frames 520 --screenshot "$work/settings.png" \
   --click "HubCanvas/MainUI/GameSettingPanel/SettingRoot/BGMVolumeSlider@480"
 # Each slider is 360x30 at x 280; the strips lie inside the bars.
 echo "widgets: the music slider at one half"
-"$check" "$work/settings.png" --crop 280,430,360,20 --expect $fill:40:24 --expect $track:40:24 \
+"$check" "$work/settings.png" --region 280,430,360,20 --expect $fill:40:24 --expect $track:40:24 \
   --expect $knob:4:24
 echo "widgets: the effect slider full"
-"$check" "$work/settings.png" --crop 280,480,360,20 --expect $fill:90:24 --absent $track:24
+"$check" "$work/settings.png" --region 280,480,360,20 --expect $fill:90:24 --absent $track:24
 
 # The advert board's message: one line, in the middle of the box's text area
 # (540x180 around 640,315), nothing at its top.
 run --frames 480 --screenshot "$work/message.png" --click "AdsBtn@420"
 echo "widgets: the message's line"
-"$check" "$work/message.png" --crop 380,295,520,40 --expect FFFFFF:3:40
+"$check" "$work/message.png" --region 380,295,520,40 --expect FFFFFF:3:40
 echo "widgets: the top of the message's text area"
-"$check" "$work/message.png" --crop 380,230,520,40 --absent FFFFFF:40
+"$check" "$work/message.png" --region 380,230,520,40 --absent FFFFFF:40

@@ -58,4 +58,16 @@ TEST_F(CameraControlTest, TheOffsetShiftsOnlyTheFollowedPointAndAStoppedPlayerFr
     EXPECT_EQ(CamAt(), Vector3(10, 0, 0));
 }
 
+TEST_F(CameraControlTest, ItsCameraKeepsTheCurrentPlayerInSight) {
+    auto* view = GameObject::Create("View");
+    auto* lens = view->AddComponent<eng::Camera>();
+    view->AddComponent<CameraControl>();
+    player->CanMove = false;  // even while the camera holds still
+    world->RunFrames(1);
+    EXPECT_EQ(lens->focus.get(), &player->gameObject());
+    GameControl::curPlayer = nullptr;
+    world->RunFrames(1);
+    EXPECT_EQ(lens->focus.get(), nullptr);
+}
+
 }  // namespace

@@ -30,6 +30,7 @@ struct Event {
 
 struct State {
     std::array<Control, KeyCodeCount> keys{};
+    std::array<int, KeyCodeCount> presses{}, pendingPresses{};
     std::array<Control, Input::MouseButtonCount> mouse{};
     Vector2 pointer, pointerDelta, pendingPointer;
     Vector2 scroll, pendingScroll;
@@ -172,6 +173,10 @@ bool Input::GetKey(std::string_view name) { return NamedKey(name) && NamedKey(na
 bool Input::GetKeyDown(std::string_view name) { return NamedKey(name) && NamedKey(name)->down; }
 bool Input::GetKeyUp(std::string_view name) { return NamedKey(name) && NamedKey(name)->up; }
 
+int Input::GetKeyPressCount(KeyCode key) {
+    return ValidKey(key) ? state().presses[static_cast<size_t>(key)] : 0;
+}
+
 bool Input::anyKey() {
     const State& s = state();
     auto held = [](const Control& c) { return c.held; };
@@ -240,12 +245,22 @@ Touch Input::GetTouch(int index) {
 
 const std::string& Input::inputString() { return state().text; }
 
+namespace {
+bool CheckKey(KeyCode key) {
+    if (ValidKey(key)) return true;
+    Log::Warning("Input: key code " + std::to_string(static_cast<int>(key)) + " is not a key; ignored");
+    return false;
+}
+}  // namespace
+
 void Input::SetKey(KeyCode key, bool down) {
-    if (!ValidKey(key)) {
-        Log::Warning("Input: key code " + std::to_string(static_cast<int>(key)) + " is not a key; ignored");
-        return;
-    }
+    if (!CheckKey(key)) return;
+    if (down) ++state().pendingPresses[static_cast<size_t>(key)];
     state().queue.push_back({EventType::Key, static_cast<int>(key), down, {}});
+}
+
+void Input::RepeatKey(KeyCode key) {
+    if (CheckKey(key)) ++state().pendingPresses[static_cast<size_t>(key)];
 }
 
 void Input::SetMouseButton(int button, bool down) {
@@ -277,6 +292,7 @@ void Input::BeginFrame() {
         t.phase = TouchPhase::Stationary;
         t.deltaPosition = {};
     }
+    s.presses = std::exchange(s.pendingPresses, {});
     s.text = std::exchange(s.pendingText, {});
     s.scroll = std::exchange(s.pendingScroll, {});
     s.pointerDelta = s.pendingPointer - s.pointer;

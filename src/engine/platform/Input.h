@@ -40,6 +40,9 @@ public:
     static bool GetKey(std::string_view name);
     static bool GetKeyDown(std::string_view name);
     static bool GetKeyUp(std::string_view name);
+    // How often the key was pressed since the last frame, key repeats included:
+    // every press counts, however many arrive between two frames.
+    static int GetKeyPressCount(KeyCode key);
     static bool anyKey();      // a key or mouse button is held
     static bool anyKeyDown();  // a key or mouse button went down this frame
 
@@ -71,6 +74,8 @@ public:
 
     // Reporting changes (the frontend, tests).
     static void SetKey(KeyCode key, bool down);
+    // The system repeating a held key: one more press for GetKeyPressCount only.
+    static void RepeatKey(KeyCode key);
     static void SetMouseButton(int button, bool down);
     static void SetPointer(Vector2 position);
     static void AddScroll(Vector2 notches);

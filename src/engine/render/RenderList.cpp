@@ -15,12 +15,16 @@
 namespace eng {
 
 namespace {
-constexpr size_t kNone = static_cast<size_t>(-1);
 constexpr float kLift = 0.02f;  // keeps the blob off the surface it lies on
 }  // namespace
 
 void RenderList::Gather(MeshLibrary& meshes, const std::filesystem::path& assetRoot) {
     cameras = Camera::AllByDepth();
+    targets.clear();
+    for (Camera* c : cameras)
+        if (!c->targetTexture.empty())
+            targets.push_back({c, c->targetTexture.name, c->targetTexture.width, c->targetTexture.height});
+    std::erase_if(cameras, [](const Camera* c) { return !c->targetTexture.empty(); });
     items.clear();
     shadows.clear();
 
@@ -57,6 +61,7 @@ void RenderList::Gather(MeshLibrary& meshes, const std::filesystem::path& assetR
                     item.outlineColor = r->outlineColor;
                     item.outlineWidth = r->hasOutline() ? r->outlineWidth : 0;
                     item.layer = g.layer();
+                    item.transform = &t;
                     if (r->castShadows) casters.push_back({items.size()});
                     items.push_back(item);
                 } else if (auto* b = dynamic_cast<const BlobShadow*>(c.get())) {
@@ -71,6 +76,8 @@ void RenderList::Gather(MeshLibrary& meshes, const std::filesystem::path& assetR
         },
         false);
 
+    for (size_t i = 0; i < cameras.size() && i < 32; ++i) MarkWhatHidesTheFocus(i);
+
     if (!settings.shadows) return;
     for (const Caster& c : casters) {
         const Bounds& b = items[c.item].worldBounds;
@@ -78,22 +85,52 @@ void RenderList::Gather(MeshLibrary& meshes, const std::filesystem::path& assetR
         // A little wider than the footprint, so that it shows around a caster that rests on the
         // floor.
         PlaceShadow({b.center().x, b.min.y, b.center().z}, std::max(s.x, s.z) * 0.6f, 0.45f, 10,
-                    items[c.item].layer, c.item);
+                    items[c.item].layer, *items[c.item].transform);
     }
-    for (const BlobShadow* b : blobs)
-        PlaceShadow(b->transform().position(), b->radius, b->opacity, b->maxDistance,
-                    b->gameObject().layer(), kNone);
+    for (const BlobShadow* b : blobs) {
+        // Hung above a character, it falls past the character onto the ground.
+        const Transform& t = b->transform();
+        PlaceShadow(t.position(), b->radius, b->opacity, b->maxDistance, b->gameObject().layer(),
+                    t.parent() ? *t.parent() : t);
+    }
+}
+
+void RenderList::MarkWhatHidesTheFocus(size_t cameraIndex) {
+    const Camera& cam = *cameras[cameraIndex];
+    const GameObject* focus = cam.focus.get();
+    if (!focus || !focus->activeInHierarchy()) return;
+    const Transform& target = focus->transform();
+    Bounds body;
+    for (const DrawItem& item : items)
+        if (item.transform->IsChildOf(target)) {
+            body.Encapsulate(item.worldBounds.min);
+            body.Encapsulate(item.worldBounds.max);
+        }
+    if (body.empty) body.Encapsulate(target.position());
+    // Sight lines to its feet, middle and head: what crosses two of them covers
+    // much of it, where a small thing crossing one only overlaps it.
+    const Vector3 eye = cam.transform().position();
+    const Vector3 c = body.center();
+    const float h = body.size().y;
+    const Vector3 points[3] = {{c.x, body.min.y + 0.2f * h, c.z}, c, {c.x, body.min.y + 0.9f * h, c.z}};
+    const uint32_t bit = 1u << cameraIndex;
+    for (DrawItem& item : items) {
+        if (!cam.DrawsLayer(item.layer) || item.transform->IsChildOf(target)) continue;
+        int crossed = 0;
+        for (const Vector3& p : points) crossed += item.worldBounds.IntersectsSegment(eye, p) ? 1 : 0;
+        if (crossed >= 2) item.hidesFocus |= bit;
+    }
 }
 
 void RenderList::PlaceShadow(Vector3 bottom, float radius, float opacity, float maxDistance,
-                             int layer, size_t self) {
+                             int layer, const Transform& carrier) {
     // The highest top surface under the caster's footprint centre, not above its bottom.
     float best = -1e30f;
-    for (size_t i = 0; i < items.size(); ++i) {
-        if (i == self) continue;
-        const Bounds& b = items[i].worldBounds;
-        if (!b.ContainsXZ(bottom) || b.max.y > bottom.y + kLift) continue;
-        best = std::max(best, b.max.y);
+    for (const DrawItem& item : items) {
+        const Bounds& b = item.worldBounds;
+        if (!b.ContainsXZ(bottom) || b.max.y > bottom.y + kLift || b.max.y <= best) continue;
+        if (item.transform->IsChildOf(carrier)) continue;
+        best = b.max.y;
     }
     float height = bottom.y - best;
     if (best <= -1e29f || !(maxDistance > 0) || height > maxDistance || radius <= 0) return;

@@ -2,8 +2,13 @@
 // What one frame draws, gathered from the loaded scenes without touching any
 // graphics API: the cameras in draw order, every visible renderer with its world
 // matrix, the light, and the blob shadows placed on the surfaces below their
-// casters. The frontend turns this into draw calls; tests and benchmarks read it.
+// casters, each on whatever is below it but the object that carries it. Renderers
+// that stand between a camera and its focus are marked for that camera, so the
+// view keeps its focus in sight. The frontend turns this into draw calls; tests
+// and benchmarks read it.
+#include <cstdint>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "engine/math/Vector.h"
@@ -14,6 +19,7 @@ namespace eng {
 
 class Camera;
 class MeshLibrary;
+class Transform;
 struct MeshData;
 
 struct DrawItem {
@@ -24,6 +30,13 @@ struct DrawItem {
     Color outlineColor;
     float outlineWidth = 0;
     int layer = 0;
+    const Transform* transform = nullptr;  // the renderer's object
+    // Bit i: the focus of cameras[i] is behind this item, which that camera draws
+    // see-through. Only the first 32 cameras are looked at.
+    uint32_t hidesFocus = 0;
+
+    // A colour with alpha below one is drawn blended, after everything opaque.
+    bool translucent() const { return color.a < 1; }
 };
 
 struct ShadowBlob {
@@ -31,6 +44,13 @@ struct ShadowBlob {
     float radius = 0.5f;
     float opacity = 0.5f;  // already faded by the height of the caster
     int layer = 0;
+};
+
+// A camera that draws into a named picture rather than onto the screen.
+struct TargetView {
+    Camera* camera = nullptr;
+    std::string target;
+    int width = 0, height = 0;
 };
 
 struct SceneLight {
@@ -41,7 +61,8 @@ struct SceneLight {
 
 class RenderList {
 public:
-    std::vector<Camera*> cameras;  // lowest depth first
+    std::vector<Camera*> cameras;  // onto the screen, lowest depth first
+    std::vector<TargetView> targets;  // into named pictures, drawn before the screen's cameras
     std::vector<DrawItem> items;
     std::vector<ShadowBlob> shadows;
     SceneLight light;
@@ -55,8 +76,11 @@ public:
     void Gather(MeshLibrary& meshes, const std::filesystem::path& assetRoot);
 
 private:
+    // carrier: what the shadow never falls on (a caster itself, or the object a
+    // blob shadow hangs under, with everything below it).
     void PlaceShadow(Vector3 bottom, float radius, float opacity, float maxDistance, int layer,
-                     size_t self);
+                     const Transform& carrier);
+    void MarkWhatHidesTheFocus(size_t cameraIndex);
 };
 
 }  // namespace eng

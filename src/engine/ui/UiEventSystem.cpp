@@ -1,5 +1,6 @@
 #include "engine/ui/UiEventSystem.h"
 
+#include <algorithm>
 #include <exception>
 #include <string>
 
@@ -7,6 +8,7 @@
 #include "engine/platform/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/KeyShortcut.h"
 #include "engine/ui/Selectable.h"
 
 namespace eng {
@@ -35,9 +37,76 @@ const UiDrawList& UiEventSystem::Layout() {
 void UiEventSystem::AfterUpdate() {
     ReadPointer();
     ReadTouches();
+    ReadKeyShortcuts();
     if (!Input::inputString().empty()) TypeText(Input::inputString());
-    if (Input::GetKeyDown(KeyCode::Backspace)) Backspace();
+    for (int n = Input::GetKeyPressCount(KeyCode::Backspace); n > 0; --n) Backspace();
     if (Input::GetKeyDown(KeyCode::Return)) Submit();
+}
+
+void UiEventSystem::ReadKeyShortcuts() {
+    // Lifted keys first, so a key let go and pressed again is a new press.
+    for (size_t i = 0; i < keyPresses_.size();) {
+        if (Input::GetButton(keyPresses_[i].button)) {
+            ++i;
+            continue;
+        }
+        KeyPress done = std::move(keyPresses_[i]);
+        keyPresses_.erase(keyPresses_.begin() + static_cast<std::ptrdiff_t>(i));
+        GameObject* hit = RaycastTarget(done.at);
+        PointerEvent up = Event(PointerEventKind::Up, done.at, hit);
+        up.pressPosition = done.at;
+        up.press = done.press;
+        GameObject* press = done.press.get();
+        if (!press) continue;
+        Send(*press, up);
+        // The click needs the widget still under the point, as it does for a finger.
+        if ((press = done.press.get()) && hit && HandlerFor(hit, PointerEventKind::Click) == press) {
+            PointerEvent click = up;
+            click.kind = PointerEventKind::Click;
+            Send(*press, click);
+        }
+    }
+
+    if (!Input::anyKeyDown()) return;  // the widgets are looked through only when a key went down
+    std::vector<std::string> pressed;  // buttons that went down, taken by their topmost widget
+    auto isPressed = [&](const std::string& b) { return std::find(pressed.begin(), pressed.end(), b) != pressed.end(); };
+    std::vector<std::pair<std::string, Ref<GameObject>>> due;
+    const std::vector<UiNode>& nodes = Layout().nodes();
+    for (size_t i = nodes.size(); i-- > 0;) {
+        GameObject* go = nodes[i].object;
+        auto* key = go ? go->GetComponent<KeyShortcut>() : nullptr;
+        if (!key || !key->isActiveAndEnabled() || key->button.empty() || isPressed(key->button)) continue;
+        if (!Input::GetButtonDown(key->button) || !ReachablePoint(*go)) continue;
+        pressed.push_back(key->button);
+        due.emplace_back(key->button, go);
+    }
+    // Pressed after the scan: a press may show, hide or move widgets.
+    for (auto& [button, widget] : due)
+        if (GameObject* go = widget.get())
+            if (auto at = ReachablePoint(*go)) PressShortcut(button, *go, *at);
+}
+
+void UiEventSystem::PressShortcut(const std::string& button, GameObject& widget, Vector2 at) {
+    GameObject* hit = RaycastTarget(at);
+    GameObject* target = HandlerFor(hit, PointerEventKind::Down);
+    if (!target) target = HandlerFor(hit, PointerEventKind::Click);
+    keyPresses_.push_back({button, target, at});
+    Log::Info("UiEventSystem: the key of \"" + button + "\" presses " + widget.name());
+    if (!target) return;
+    PointerEvent down = Event(PointerEventKind::Down, at, hit);
+    down.pressPosition = at;
+    down.press = target;
+    Send(*target, down);
+}
+
+std::optional<Vector2> UiEventSystem::ReachablePoint(GameObject& go) {
+    const UiDrawList& list = Layout();
+    const int index = list.IndexOf(go);
+    if (index < 0) return std::nullopt;
+    const Vector2 at = list.nodes()[static_cast<size_t>(index)].screenRect.center();
+    GameObject* hit = RaycastTarget(at);
+    if (!hit || !hit->transform().IsChildOf(go.transform())) return std::nullopt;
+    return at;
 }
 
 void UiEventSystem::ReadPointer() {

@@ -1,7 +1,9 @@
 #pragma once
 // Turns the pointer into interface events. Once a frame, after Update, it reads
 // eng::Input: the left mouse button, or the first finger down, drives the one
-// pointer; typed text, Backspace and Return go to the focused input field.
+// pointer; typed text, every Backspace press (key repeats included) and Return
+// go to the focused input field; input-map buttons press the widgets their
+// KeyShortcut binds them to.
 // PointerDown, PointerMove and PointerUp do the same directly (the test driver
 // uses them). Points are screen pixels, origin at the lower-left corner, y up;
 // the screen is the platform display's.
@@ -13,7 +15,10 @@
 // enough while pressed starts a drag on the first object up the chain that takes
 // drags; when that is another object (a scroll view behind a button), the press
 // ends there without a click.
+#include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/System.h"
@@ -33,6 +38,9 @@ public:
     const UiDrawList& Layout();
     // The topmost raycast target at a screen point, or nullptr.
     GameObject* RaycastTarget(Vector2 screenPoint);
+    // The centre of the object on the screen, when a pointer there reaches the
+    // object (nothing covers it); else nothing.
+    std::optional<Vector2> ReachablePoint(GameObject& go);
     // The first object from `from` up through its parents with a handler that
     // takes that kind of event, or nullptr.
     static GameObject* HandlerFor(GameObject* from, PointerEventKind kind);
@@ -60,6 +68,9 @@ private:
     enum class Source { None, Mouse, Touch };
     void ReadPointer();
     void ReadTouches();
+    // Presses and releases of the KeyShortcut widgets.
+    void ReadKeyShortcuts();
+    void PressShortcut(const std::string& button, GameObject& widget, Vector2 at);
 
     template <class Accept, class Fn>
     static void ForEachHandler(GameObject& target, Accept accept, Fn fn);
@@ -74,6 +85,14 @@ private:
     bool dragging_ = false;
     Vector2 pressPos_, lastPos_;
     Ref<GameObject> press_, drag_, selected_;
+    // A key holding a widget down: the button, the object that took the press
+    // and the point pressed.
+    struct KeyPress {
+        std::string button;
+        Ref<GameObject> press;
+        Vector2 at;
+    };
+    std::vector<KeyPress> keyPresses_;
 };
 
 }  // namespace eng

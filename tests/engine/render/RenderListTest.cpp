@@ -11,6 +11,9 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderList.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/RenderTexture.h"
+
+#include <nlohmann/json.hpp>
 
 using namespace eng;
 
@@ -64,6 +67,49 @@ TEST_F(RenderListTest, ShadowsLieOnTheHighestSurfaceBelowAndFadeWithHeight) {
     EXPECT_GT(onStep.radius, 0.4f);
 }
 
+TEST_F(RenderListTest, AShadowHungAboveACharacterFallsPastItOntoTheGround) {
+    Box("Ground", {0, -0.5f, 0}, {20, 1, 20});
+    auto* character = GameObject::Create("Character");
+    auto* body = Box("Body", {0, 0.8f, 0}, {0.6f, 1.6f, 0.6f});
+    body->castShadows = true;
+    body->transform().SetParent(&character->transform());
+    auto* above = GameObject::Create("Shadow");
+    above->transform().SetParent(&character->transform());
+    above->transform().set_localPosition({0, 3, 0});
+    above->AddComponent<BlobShadow>();
+    Gather();
+    ASSERT_EQ(list.shadows.size(), 2u);
+    for (const ShadowBlob& b : list.shadows)
+        EXPECT_NEAR(b.position.y, 0.02f, 1e-4f) << "on the ground, not on the character's head";
+}
+
+TEST_F(RenderListTest, WhatStandsBetweenACameraAndItsFocusIsMarkedForThatCamera) {
+    Box("Ground", {0, -0.5f, 0}, {20, 1, 20});
+    auto* player = GameObject::Create("Player");
+    Box("Body", {0, 0.8f, 0}, {0.6f, 1.6f, 0.6f})->transform().SetParent(&player->transform());
+    auto* eye = GameObject::Create("Eye");
+    eye->transform().set_position({0, 4, -6});
+    auto* follow = eye->AddComponent<Camera>();
+    follow->focus = player;
+    auto* other = GameObject::Create("Other")->AddComponent<Camera>();
+    other->depth = 1;
+    // Sight lines run from (0, 4, -6) to the body's feet, middle and head,
+    // which pass z = -3 at heights 2.16, 2.4 and 2.72.
+    Box("Puff", {0, 2.4f, -3}, {1.6f, 1.6f, 1.6f});
+    Box("Pebble", {0, 2.72f, -3}, {0.1f, 0.1f, 0.1f});  // crosses one line only
+    Box("Beside", {3, 2.4f, -3}, {1.6f, 1.6f, 1.6f});
+    Box("Behind", {0, 0.8f, 3}, {2, 2, 2});
+    Gather();
+    ASSERT_EQ(list.cameras.front(), follow);
+    for (const DrawItem& item : list.items) {
+        const std::string& name = item.transform->gameObject().name();
+        EXPECT_EQ(item.hidesFocus, name == "Puff" ? 1u : 0u) << name;
+    }
+    player->SetActive(false);
+    Gather();
+    for (const DrawItem& item : list.items) EXPECT_EQ(item.hidesFocus, 0u);
+}
+
 TEST_F(RenderListTest, SceneSettingsSwitchShadowsOffAndSetTheLook) {
     Box("Ground", {0, -0.5f, 0}, {20, 1, 20});
     Box("Low", {0, 0.5f, 0}, {1, 1, 1})->castShadows = true;
@@ -112,4 +158,41 @@ TEST_F(RenderListTest, RenderScaleIsTheSceneSettingTimesTheDisplaysWithinBounds)
         EXPECT_FLOAT_EQ(list.renderScale, c.expected) << c.scene << " x " << c.display;
     }
     Platform::ResetToNull();
+}
+
+TEST_F(RenderListTest, ACameraWithARenderTextureDrawsIntoItsPictureNotOntoTheScreen) {
+    auto* screen = GameObject::Create("Screen")->AddComponent<Camera>();
+    auto* preview = GameObject::Create("Preview")->AddComponent<Camera>();
+    preview->depth = -10;
+    preview->targetTexture = {"ShowItemRT", 512, 256};
+    Gather();
+    ASSERT_EQ(list.cameras.size(), 1u);
+    EXPECT_EQ(list.cameras[0], screen);
+    ASSERT_EQ(list.targets.size(), 1u);
+    EXPECT_EQ(list.targets[0].camera, preview);
+    EXPECT_EQ(list.targets[0].target, "ShowItemRT");
+    EXPECT_EQ(list.targets[0].width, 512);
+    EXPECT_EQ(list.targets[0].height, 256);
+    EXPECT_EQ(Camera::main(), screen) << "a camera drawing into a picture is never the main one";
+}
+
+TEST(RenderTextureTest, TheAssetNeedsANameAndSidesWithinRange) {
+    const struct {
+        const char* json;
+        bool ok;
+    } cases[] = {
+        {R"({"name": "RT", "width": 512, "height": 512})", true},
+        {R"({"name": "", "width": 512, "height": 512})", false},
+        {R"({"width": 512, "height": 512})", false},
+        {R"({"name": "RT", "width": 0, "height": 512})", false},
+        {R"({"name": "RT", "width": 512, "height": 5000})", false},
+        {R"({"name": "RT", "width": "512", "height": 512})", false},
+        {R"([1, 2])", false},
+    };
+    for (const auto& c : cases) {
+        std::string why;
+        auto t = RenderTexture::FromJson(nlohmann::json::parse(c.json), &why);
+        EXPECT_EQ(t.has_value(), c.ok) << c.json;
+        EXPECT_EQ(why.empty(), c.ok) << c.json;
+    }
 }
