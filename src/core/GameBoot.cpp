@@ -16,6 +16,7 @@
 #include "play/GameSound.h"
 #include "engine/platform/Input.h"
 #include "play/PlayComponents.h"
+#include "scenes/SceneComponents.h"
 #include "ui/AnimationScriptControl.h"
 #include "ui/InterfaceComponents.h"
 
@@ -29,6 +30,7 @@ void GameBoot::RegisterComponents() {
     RegisterInterfaceComponents();
     RegisterEconomyComponents();
     RegisterCoreComponents();
+    RegisterSceneComponents();
 }
 
 bool GameBoot::Boot(const std::string& scene) {
