@@ -16,6 +16,7 @@
 #include "ui/InterfaceComponents.h"
 #include "ui/RandomAnimation.h"
 #include "ui/ScaleAnimation.h"
+#include "ui/SetActiveDelay.h"
 
 using eng::GameObject;
 using eng::Vector3;
@@ -281,4 +282,30 @@ TEST_F(SmallComponentsTest, ACloudStripMissingItsPartsSaysSoOnceAndStandsStill) 
             << c.what << ": nothing wraps";
         GameObject::Destroy(go);
     }
+}
+
+TEST_F(SmallComponentsTest, SetActiveDelayRaisesItsEventsAndShowsItsTargetByMessage) {
+    GameObject* root = Build(R"({"name": "Root", "children": [
+        {"name": "Switch", "components": [{"type": "SetActiveDelay", "target": "Lamp",
+            "OnEnableAction": [{"target": "Root/Switch", "message": "SetEnable"}]}]},
+        {"name": "Lamp", "active": false}]})");
+    ASSERT_NE(root, nullptr) << (errors.empty() ? "" : errors[0]);
+    GameObject& sw = root->transform().GetChild(0)->gameObject();
+    GameObject& lamp = root->transform().GetChild(1)->gameObject();
+    EXPECT_TRUE(lamp.activeSelf()) << "the enabling's message showed the target";
+    int disables = 0;
+    sw.GetComponent<SetActiveDelay>()->OnDisableAction.AddListener([&] { ++disables; });
+    sw.SetActive(false);
+    EXPECT_EQ(disables, 1);
+    sw.SendMessage("SetDisable");
+    EXPECT_FALSE(lamp.activeSelf());
+}
+
+TEST_F(SmallComponentsTest, TransformLockYKeepsTheHeightItHadWhenEnabled) {
+    GameObject* go =
+        Build(R"({"position": [1, 2, 3], "components": [{"type": "TransformLockY"}]})");
+    ASSERT_NE(go, nullptr);
+    go->transform().set_position({5, 9, 7});
+    Run(0.05f);
+    EXPECT_EQ(go->transform().position(), Vector3(5, 2, 7));
 }
