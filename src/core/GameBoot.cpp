@@ -2,9 +2,11 @@
 
 #include "core/CoreComponents.h"
 #include "data/DataComponents.h"
+#include "data/GameSettings.h"
 #include "data/SaveLoadManager.h"
 #include "economy/AdsManager.h"
 #include "economy/AnalyticsManager.h"
+#include "economy/EconomyComponents.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/SceneManager.h"
@@ -25,6 +27,7 @@ void GameBoot::RegisterComponents() {
     RegisterDataComponents();
     RegisterPlayComponents();
     RegisterInterfaceComponents();
+    RegisterEconomyComponents();
     RegisterCoreComponents();
 }
 
@@ -50,4 +53,11 @@ bool GameBoot::Boot(const std::string& scene) {
         return false;
     }
     return true;
+}
+
+bool GameBoot::Shutdown() {
+    bool ok = GameSettings::FlushFile();
+    if (SaveLoadManager* save = SaveLoadManager::Instance()) ok = save->File().Flush() && ok;
+    if (!ok) eng::Log::Error("退出时仍有存档没有写入");
+    return ok;
 }

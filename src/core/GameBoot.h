@@ -16,4 +16,8 @@ struct GameBoot {
     // loads, then the scene (the hub unless told otherwise). False (logged)
     // when the scene cannot load.
     static bool Boot(const std::string& scene = kHubScene);
+    // The orderly end, while the world still lives: writes what failed to be
+    // written before (the save and the settings file). False when something
+    // is still not written.
+    static bool Shutdown();
 };

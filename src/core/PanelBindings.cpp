@@ -8,6 +8,7 @@
 #include "core/PauseControl.h"
 #include "core/ResultPanel.h"
 #include "core/SceneExits.h"
+#include "machine/MachineBindings.h"
 #include "ui/ChildParts.h"
 #include "data/GameData.h"
 #include "data/SaveLoadManager.h"
@@ -47,6 +48,7 @@ void PanelBindings::BindAll() {
     BindPlayControls(*ui);
     BindResultPanel(*ui);
     HubBindings::BindAll(*ui);
+    MachineBindings::BindAll(*ui);
 }
 
 void PanelBindings::BindSmallActions(UIManager& ui) {

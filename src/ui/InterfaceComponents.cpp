@@ -11,6 +11,7 @@
 #include "ui/FloatText.h"
 #include "ui/GameEndMoveUp.h"
 #include "ui/IgnoreUiRaycastWhenInactive.h"
+#include "ui/LineChart.h"
 #include "ui/RandomAnimation.h"
 #include "ui/ScaleAnimation.h"
 #include "ui/SetActiveDelay.h"
@@ -21,6 +22,7 @@ void RegisterInterfaceComponents() {
     using eng::ComponentRegistry;
     ComponentRegistry::Register<UIManager>("UIManager");
     ComponentRegistry::Register<ButtonActiveDelay>("ButtonActiveDelay");
+    ComponentRegistry::Register<LineChart>("LineChart");
     ComponentRegistry::Register<ScaleAnimation>("ScaleAnimation");
     ComponentRegistry::Register<GameEndMoveUp>("GameEndMoveUp");
     ComponentRegistry::Register<AnimationScript>("AnimationScript");
