@@ -12,6 +12,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Platform.h"
+#include "net/AppConfig.h"
 #ifdef COLAKICK_HAS_FRONTEND
 #include "frontend/Desktop.h"
 #endif
@@ -23,6 +24,7 @@ namespace {
 // on the command line (demos and checks of the frontend).
 bool BootGame(eng::World& world, const Options& options) {
     eng::Input::DefineButton("Kick", {{eng::KeyCode::J}});
+    AppConfig::Load();  // the data folder's AppConfig.json, when there is one
     if (options.scene.empty()) return GameBoot::Boot(GameBoot::kStartScene);
     GameBoot::RegisterComponents();
     if (!world.scenes().LoadScene(options.scene)) {

@@ -11,6 +11,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "net/NetComponents.h"
+#include "net/ServerConnection.h"
 #include "play/GameSound.h"
 #include "engine/platform/Input.h"
 #include "play/PlayComponents.h"
@@ -25,6 +27,7 @@ void GameBoot::RegisterComponents() {
     RegisterPlayComponents();
     RegisterInterfaceComponents();
     RegisterCoreComponents();
+    RegisterNetComponents();
 }
 
 bool GameBoot::Boot(const std::string& scene) {
@@ -37,6 +40,7 @@ bool GameBoot::Boot(const std::string& scene) {
         eng::GameObject::DontDestroyOnLoad(boot);
     }
     if (!SaveLoadManager::Instance()) boot->AddComponent<SaveLoadManager>();
+    if (!ServerConnection::Instance()) boot->AddComponent<ServerConnection>();
     // The sound manager lives on the boot object, so every scene has it.
     if (!GameSound::Instance())
         if (eng::GameObject* sound = eng::World::Current().assets().LoadTemplate("GameSound"))

@@ -11,7 +11,7 @@ struct GameBoot {
 
     // Every component type of the engine and the game, once.
     static void RegisterComponents();
-    // The object "Boot" with the save manager, the sound manager, analytics and adverts, kept across
+    // The object "Boot" with the save manager, the server connection, the sound manager, analytics and adverts, kept across
     // scene loads, then the scene (the hub unless told otherwise). False (logged)
     // when the scene cannot load.
     static bool Boot(const std::string& scene = kHubScene);
