@@ -2,9 +2,11 @@
 
 #include "core/CoreComponents.h"
 #include "data/DataComponents.h"
+#include "data/GameSettings.h"
 #include "data/SaveLoadManager.h"
 #include "economy/AdsManager.h"
 #include "economy/AnalyticsManager.h"
+#include "economy/EconomyComponents.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/SceneManager.h"
@@ -16,6 +18,8 @@
 #include "play/GameSound.h"
 #include "engine/platform/Input.h"
 #include "play/PlayComponents.h"
+#include "scenes/SceneComponents.h"
+#include "ui/AnimationScriptControl.h"
 #include "ui/InterfaceComponents.h"
 
 void GameBoot::RegisterComponents() {
@@ -26,7 +30,9 @@ void GameBoot::RegisterComponents() {
     RegisterDataComponents();
     RegisterPlayComponents();
     RegisterInterfaceComponents();
+    RegisterEconomyComponents();
     RegisterCoreComponents();
+    RegisterSceneComponents();
     RegisterNetComponents();
 }
 
@@ -40,6 +46,7 @@ bool GameBoot::Boot(const std::string& scene) {
         eng::GameObject::DontDestroyOnLoad(boot);
     }
     if (!SaveLoadManager::Instance()) boot->AddComponent<SaveLoadManager>();
+    if (!boot->GetComponent<AnimationScriptControl>()) boot->AddComponent<AnimationScriptControl>();
     if (!ServerConnection::Instance()) boot->AddComponent<ServerConnection>();
     // The sound manager lives on the boot object, so every scene has it.
     if (!GameSound::Instance())
@@ -52,4 +59,11 @@ bool GameBoot::Boot(const std::string& scene) {
         return false;
     }
     return true;
+}
+
+bool GameBoot::Shutdown() {
+    bool ok = GameSettings::FlushFile();
+    if (SaveLoadManager* save = SaveLoadManager::Instance()) ok = save->File().Flush() && ok;
+    if (!ok) eng::Log::Error("退出时仍有存档没有写入");
+    return ok;
 }

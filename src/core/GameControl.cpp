@@ -26,6 +26,7 @@
 #include "economy/BackpackPanel.h"
 #include "economy/DailyGift.h"
 #include "economy/GiftPacks.h"
+#include "economy/ItemPreview.h"
 #include "economy/ItemUse.h"
 #include "economy/RandomRewards.h"
 #include "economy/Growth.h"
@@ -34,6 +35,10 @@
 #include "engine/platform/Platform.h"
 #include "machine/CharacterMood.h"
 #include "machine/MachineMaterials.h"
+#include "machine/OilMarket.h"
+#include "machine/Pets.h"
+#include "machine/TaskList.h"
+#include "machine/Wishes.h"
 #include "machine/Tasks.h"
 #include "play/Player.h"
 
@@ -56,12 +61,16 @@ GameControl::GameControl()
       growth_(std::make_unique<Growth>(*backpack_, *tasks_)),
       coins_(std::make_unique<Coins>(*growth_, *tasks_)),
       mood_(std::make_unique<CharacterMood>()),
+      wishes_(std::make_unique<Wishes>(*mood_, *growth_, *tasks_)),
+      oil_(std::make_unique<OilMarket>(*this)),
+      taskList_(std::make_unique<TaskList>(*tasks_)),
       machine_(std::make_unique<MachineMaterials>(*backpack_)),
-      dailyGift_(std::make_unique<DailyGift>()),
+      dailyGift_(std::make_unique<DailyGift>(*backpack_)),
       backpackPanel_(std::make_unique<BackpackPanel>(*this)),
       itemUse_(std::make_unique<ItemUse>(*this)),
       rewards_(std::make_unique<RandomRewards>(*this)),
       giftPacks_(std::make_unique<GiftPacks>(*this)),
+      preview_(std::make_unique<ItemPreview>(*this)),
       itemButtons_(std::make_unique<LevelItemButtons>()),
       adRewards_(std::make_unique<AdRewards>(*this)),
       screen_(std::make_unique<ScreenTexts>(*this)),
@@ -75,6 +84,7 @@ GameControl::GameControl()
       levelMap_(std::make_unique<LevelMap>(*this)),
       exits_(std::make_unique<SceneExits>(*this)),
       hubModels_(std::make_unique<HubModels>()),
+      pets_(std::make_unique<Pets>(*hubModels_, *tasks_)),
       settingsPanel_(std::make_unique<SettingsPanel>(*this)),
       entries_(std::make_unique<SceneEntries>(*this)),
       guides_(std::make_unique<LevelGuides>(*this)),
@@ -97,6 +107,7 @@ void GameControl::Awake() {
     adRewards_->StampForcedAdMarks();
     eng::Platform::display().SetVSyncCount(0);
     eng::Platform::display().SetTargetFrameRate(60);
+    taskList_->LoadIcons();
 }
 
 void GameControl::Start() {

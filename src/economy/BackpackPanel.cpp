@@ -16,6 +16,7 @@
 #include "data/TextColors.h"
 #include "economy/Backpack.h"
 #include "economy/DailyGift.h"
+#include "economy/ItemPreview.h"
 #include "economy/ItemUse.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Tweens.h"
@@ -23,6 +24,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "machine/CharacterMood.h"
+#include "machine/Pets.h"
+#include "machine/Tasks.h"
+#include "machine/Wishes.h"
 #include "machine/MachineMaterials.h"
 #include "ui/ChildParts.h"
 #include "ui/UIManager.h"
@@ -87,9 +91,11 @@ int BackpackPanel::TypedQuantity(std::string_view text, int stack) {
     const char* last = first + text.size();
     if (first != last && *first == '+') ++first;
     auto [end, ec] = std::from_chars(first, last, n);
-    if (ec == std::errc::result_out_of_range)
+    if (end != last)
+        n = 1;  // not a whole number
+    else if (ec == std::errc::result_out_of_range)
         n = (first != last && *first == '-') ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
-    else if (ec != std::errc() || end == first)
+    else if (ec != std::errc())
         n = 1;
     n = std::clamp<long long>(n, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
     int count = static_cast<int>(n);
@@ -178,6 +184,7 @@ void BackpackPanel::SelectCarriedSlot(int slot) { Select(From::Carried, -1, slot
 void BackpackPanel::Open() {
     UIManager* ui = Ui();
     gc_.mood().CheckMoodDecay();
+    gc_.wishes().RefreshWish();
     gc_.mood().ShowMood(gc_.mood().CurrentMood());
     if (ui) {
         const WantInfo& want = GameData::Get().Want;
@@ -189,6 +196,8 @@ void BackpackPanel::Open() {
     ClearSelection();
     if (ui) ui->KillAllTweens();
     gc_.ShowModelGroup(ModelGroup::Package);
+    gc_.pets().ShowPets();
+    if (!GameData::Get().NewCompletedTask.empty()) Tasks::StartTaskButtonPulse();
     selectedCount = 1;
     selectAll = false;
     backpackPage = 1;
@@ -207,6 +216,7 @@ void BackpackPanel::Open() {
 }
 
 void BackpackPanel::Close() {
+    gc_.preview().Drop();
     gc_.machine().ReturnMachineMaterials();
     UIManager* ui = Ui();
     if (ui) {
@@ -363,6 +373,10 @@ void BackpackPanel::Sort() {
     ClearSelection();
     RefreshBackpackPanel();
     Log::Info("背包整理");
+}
+
+void BackpackPanel::OpenPreview() {
+    if (const ItemRecord* item = selectedItem()) gc_.preview().ShowItemModel(*item);
 }
 
 // ---------------------------------------------------------------- redraws
