@@ -183,6 +183,7 @@ TEST_F(Loopback, VerifyCodeUnderFaults) {
         {"sent twice: the first answer closes the link, the copy is ignored", {{"twice", true}}, "OnVerifyGameKeySuccess", "ABCD12345678", "", 0},
         {"under an unregistered code", {{"asCode", 99}}, "", "", "服务器回应匹配本地reques出现错误", 1},
         {"a malformed frame", {{"malformed", true}}, "", "", "dropped a bad frame", 1},
+        {"the server disconnects instead", {{"disconnect", true}}, "", "", "服务器StatusChanged: DisconnectByServer", 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
