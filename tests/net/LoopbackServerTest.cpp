@@ -1,4 +1,9 @@
 // The real ENet peer against the loopback test server on 127.0.0.1.
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <fstream>
 #include <thread>
 
@@ -67,6 +72,32 @@ TEST_F(Loopback, AnotherApplicationNameIsRefused) {
     ASSERT_TRUE(RunUntil([] { return Logged("服务器StatusChanged: ConnectRefused"); }));
     EXPECT_EQ(ServerConnection::Peer()->state(), PeerState::Disconnected);
     EXPECT_TRUE(server->WaitFor("hello refused Other", 5));
+}
+
+TEST_F(Loopback, SilentServerLeavesTheCallerToTimeOut) {
+    // A socket of our own on 127.0.0.1 that never answers.
+    const int silent = socket(AF_INET, SOCK_DGRAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(bind(silent, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    socklen_t length = sizeof address;
+    getsockname(silent, reinterpret_cast<sockaddr*>(&address), &length);
+    AppConfig::Get().ServerPort = ":" + std::to_string(ntohs(address.sin_port));
+    bool timedOut = false, sent = false;
+    ServerConnection::WhenConnected(*connection, "Wait", [&] { sent = true; }, [&] { timedOut = true; });
+    EXPECT_TRUE(RunUntil([&] { return timedOut; }));
+    EXPECT_FALSE(sent);
+    EXPECT_TRUE(Logged("开始连接"));
+    close(silent);
+}
+
+TEST_F(Loopback, NoServerConfiguredFailsTheConnectAndTimesOut) {
+    AppConfig::Get().ServerAddress = "";
+    bool timedOut = false;
+    ServerConnection::WhenConnected(*connection, "Wait", [] {}, [&] { timedOut = true; });
+    EXPECT_TRUE(Logged("服务器StatusChanged: ExceptionOnConnect"));
+    EXPECT_TRUE(RunUntil([&] { return timedOut; }));
 }
 
 TEST_F(Loopback, VersionRequestRaisesItsEventThenTheLinkCloses) {
