@@ -1,5 +1,6 @@
 #include "net/RsaCrypto.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <vector>
@@ -19,6 +20,20 @@ RsaCrypto::Key Fail(std::string* why, const char* text) {
     if (why) *why = text;
     return nullptr;
 }
+
+// After a SEQUENCE header of long form (30 81 n or 30 82 n n), the bytes must
+// start with the expected ones: the version 0 and, for the outer key, the
+// rsaEncryption identifier. OpenSSL alone would also take other versions.
+bool StartsAfterSequence(std::span<const uint8_t> der, std::span<const uint8_t> expected) {
+    if (der.size() < 2 || der[0] != 0x30 || (der[1] != 0x81 && der[1] != 0x82)) return false;
+    const size_t header = der[1] == 0x81 ? 3 : 4;
+    return der.size() >= header + expected.size() &&
+           std::equal(expected.begin(), expected.end(), der.begin() + static_cast<long>(header));
+}
+
+constexpr uint8_t kInfoStart[] = {0x02, 0x01, 0x00, 0x30, 0x0D, 0x06, 0x09, 0x2A, 0x86, 0x48,
+                                  0x86, 0xF7, 0x0D, 0x01, 0x01, 0x01, 0x05, 0x00};
+constexpr uint8_t kVersionZero[] = {0x02, 0x01, 0x00};
 
 bool ValidUtf8(const std::string& s) {
     size_t i = 0;
@@ -55,6 +70,7 @@ RsaCrypto::Key RsaCrypto::DecodePemPrivateKey(std::string_view text, std::string
 }
 
 RsaCrypto::Key RsaCrypto::DecodePrivateKeyInfo(std::span<const uint8_t> der, std::string* why) {
+    if (!StartsAfterSequence(der, kInfoStart)) return Fail(why, "the key is not a version 0 rsaEncryption PrivateKeyInfo");
     const unsigned char* p = der.data();
     std::unique_ptr<PKCS8_PRIV_KEY_INFO, decltype(&PKCS8_PRIV_KEY_INFO_free)> info(
         d2i_PKCS8_PRIV_KEY_INFO(nullptr, &p, static_cast<long>(der.size())), &PKCS8_PRIV_KEY_INFO_free);
@@ -70,6 +86,8 @@ RsaCrypto::Key RsaCrypto::DecodePrivateKeyInfo(std::span<const uint8_t> der, std
     X509_ALGOR_get0(nullptr, &parameterType, nullptr, identifier);
     if (OBJ_obj2nid(algorithm) != NID_rsaEncryption || parameterType != V_ASN1_NULL)
         return Fail(why, "the key is not an rsaEncryption key");
+    if (!StartsAfterSequence(std::span(inner, static_cast<size_t>(innerLength)), kVersionZero))
+        return Fail(why, "the RSA key is not version 0");
     const unsigned char* q = inner;
     Key key(d2i_PrivateKey(EVP_PKEY_RSA, nullptr, &q, innerLength), &EVP_PKEY_free);
     if (!key) return Fail(why, "the RSA key inside cannot be read");

@@ -68,6 +68,8 @@ TEST(RsaCrypto, KeyParsingIsStrict) {
     trailing.push_back(0);
     std::vector<uint8_t> wrongTag = der;
     wrongTag[0] = 0x31;
+    std::vector<uint8_t> version1 = der;
+    version1[6] = 0x01;  // 30 82 n n 02 01 [version]
 
     std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> ec(EVP_EC_gen("P-256"), &EVP_PKEY_free);
     const std::vector<uint8_t> ecDer = RsaKeys::Pkcs8Der(ec.get());
@@ -82,6 +84,7 @@ TEST(RsaCrypto, KeyParsingIsStrict) {
     } refused[] = {
         {"a trailing byte", trailing},
         {"another outer tag", wrongTag},
+        {"another version", version1},
         {"cut short", std::vector<uint8_t>(der.begin(), der.end() - 1)},
         {"not an RSA key", ecDer},
         {"not 1024 bits", big.PrivateDer()},
