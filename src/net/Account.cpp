@@ -13,7 +13,9 @@ std::string Md5Helper::PasswordHash(const std::string& text) {
 }
 
 namespace {
-std::string Password(const std::string& password, bool hash) { return hash ? Md5Helper::PasswordHash(password) : password; }
+std::string Password(const std::string& password, bool hash) {
+    return hash ? Md5Helper::PasswordHash(password) : password;
+}
 }  // namespace
 
 void AccountService::LoginByPhone(const std::string& phoneNumber, const std::string& password, bool hashPassword) {

@@ -70,7 +70,8 @@ RsaCrypto::Key RsaCrypto::DecodePemPrivateKey(std::string_view text, std::string
 }
 
 RsaCrypto::Key RsaCrypto::DecodePrivateKeyInfo(std::span<const uint8_t> der, std::string* why) {
-    if (!StartsAfterSequence(der, kInfoStart)) return Fail(why, "the key is not a version 0 rsaEncryption PrivateKeyInfo");
+    if (!StartsAfterSequence(der, kInfoStart))
+        return Fail(why, "the key is not a version 0 rsaEncryption PrivateKeyInfo");
     const unsigned char* p = der.data();
     std::unique_ptr<PKCS8_PRIV_KEY_INFO, decltype(&PKCS8_PRIV_KEY_INFO_free)> info(
         d2i_PKCS8_PRIV_KEY_INFO(nullptr, &p, static_cast<long>(der.size())), &PKCS8_PRIV_KEY_INFO_free);

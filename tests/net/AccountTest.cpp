@@ -23,7 +23,8 @@ TEST(PasswordHash, Rfc1321Vectors) {
     };
     for (const auto& [text, hex] : cases) {
         std::vector<uint8_t> digest;
-        for (int i = 0; i < 32; i += 2) digest.push_back(static_cast<uint8_t>(std::stoi(std::string(hex + i, 2), nullptr, 16)));
+        for (int i = 0; i < 32; i += 2)
+            digest.push_back(static_cast<uint8_t>(std::stoi(std::string(hex + i, 2), nullptr, 16)));
         const std::string hash = Md5Helper::PasswordHash(text);
         EXPECT_EQ(hash, eng::Base64::Encode(digest)) << text;
         EXPECT_EQ(hash.size(), 24u);

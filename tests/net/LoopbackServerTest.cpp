@@ -211,10 +211,12 @@ TEST_F(Loopback, VerifyCodeUnderFaults) {
         {"a number in 8", {{"p8", "int"}}, "OnVerifyGameKeySuccess", "", "", 0},
         {"another verified code", {{"verified", "WXYZ00000000"}}, "OnVerifyGameKeySuccess", "WXYZ00000000", "", 0},
         {"delayed", {{"delayMs", 150}}, "OnVerifyGameKeySuccess", "ABCD12345678", "", 0},
-        {"sent twice: the first answer closes the link, the copy is ignored", {{"twice", true}}, "OnVerifyGameKeySuccess", "ABCD12345678", "", 0},
+        {"sent twice: the first answer closes the link, the copy is ignored", {{"twice", true}},
+         "OnVerifyGameKeySuccess", "ABCD12345678", "", 0},
         {"under an unregistered code", {{"asCode", 99}}, "", "", "服务器回应匹配本地reques出现错误", 1},
         {"a malformed frame", {{"malformed", true}}, "", "", "dropped a bad frame", 1},
-        {"the server disconnects instead", {{"disconnect", true}}, "", "", "服务器StatusChanged: DisconnectByServer", 0},
+        {"the server disconnects instead", {{"disconnect", true}}, "", "", "服务器StatusChanged: DisconnectByServer",
+         0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
