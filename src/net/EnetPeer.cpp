@@ -144,6 +144,8 @@ void EnetPeer::Received(const uint8_t* data, size_t size) {
         return;
     case FrameKind::Refused:
         if (state_ != PeerState::Connecting) return;
+        listener_.DebugReturn(DebugLevel::Warning,
+                              "the server refused the connection: " + Params::Text(frame->parameters, 8).value_or(""));
         enet_peer_disconnect_now(peer_, 0);
         peer_ = nullptr;
         state_ = PeerState::Disconnected;
