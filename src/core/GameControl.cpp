@@ -24,6 +24,7 @@
 #include "economy/Backpack.h"
 #include "economy/Coins.h"
 #include "economy/BackpackPanel.h"
+#include "economy/Store.h"
 #include "economy/DailyGift.h"
 #include "economy/GiftPacks.h"
 #include "economy/ItemUse.h"
@@ -59,6 +60,7 @@ GameControl::GameControl()
       machine_(std::make_unique<MachineMaterials>(*backpack_)),
       dailyGift_(std::make_unique<DailyGift>()),
       backpackPanel_(std::make_unique<BackpackPanel>(*this)),
+      store_(std::make_unique<Store>(*this)),
       itemUse_(std::make_unique<ItemUse>(*this)),
       rewards_(std::make_unique<RandomRewards>(*this)),
       giftPacks_(std::make_unique<GiftPacks>(*this)),

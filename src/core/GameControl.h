@@ -27,6 +27,7 @@ class CharacterMood;
 class MachineMaterials;
 class DailyGift;
 class BackpackPanel;
+class Store;
 class ItemUse;
 class RandomRewards;
 class GiftPacks;
@@ -109,6 +110,7 @@ public:
     MachineMaterials& machine() { return *machine_; }
     DailyGift& dailyGift() { return *dailyGift_; }
     BackpackPanel& backpackPanel() { return *backpackPanel_; }
+    Store& store() { return *store_; }
     ItemUse& itemUse() { return *itemUse_; }
     RandomRewards& rewards() { return *rewards_; }
     GiftPacks& giftPacks() { return *giftPacks_; }
@@ -178,6 +180,7 @@ private:
     std::unique_ptr<MachineMaterials> machine_;
     std::unique_ptr<DailyGift> dailyGift_;
     std::unique_ptr<BackpackPanel> backpackPanel_;
+    std::unique_ptr<Store> store_;
     std::unique_ptr<ItemUse> itemUse_;
     std::unique_ptr<RandomRewards> rewards_;
     std::unique_ptr<GiftPacks> giftPacks_;

@@ -18,9 +18,9 @@ namespace {
 
 UIManager* Ui() { return UIManager::Instance(); }
 
-// Hides a detail panel at once and shrinks its list picture back, holding the
-// blocker while it shrinks.
-void CloseDetail(UiRef<eng::GameObject> UIManager::* detail, UiRef<eng::Transform> UIManager::* picture) {
+}  // namespace
+
+void PanelBindings::CloseDetail(UiRef<eng::GameObject> UIManager::* detail, UiRef<eng::Transform> UIManager::* picture) {
     UIManager* ui = Ui();
     if (!ui) return;
     (ui->*detail).SetActive(false);
@@ -31,8 +31,6 @@ void CloseDetail(UiRef<eng::GameObject> UIManager::* detail, UiRef<eng::Transfor
         if (UIManager* u = Ui()) u->TouchBlock(false);
     });
 }
-
-}  // namespace
 
 void PanelBindings::BindAll() {
     UIManager* ui = Ui();
