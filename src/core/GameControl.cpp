@@ -28,6 +28,7 @@
 #include "economy/DailyGift.h"
 #include "economy/GiftPacks.h"
 #include "economy/ItemUse.h"
+#include "economy/LevelItemUse.h"
 #include "economy/RandomRewards.h"
 #include "economy/Growth.h"
 #include "economy/LevelItemButtons.h"
@@ -65,6 +66,7 @@ GameControl::GameControl()
       rewards_(std::make_unique<RandomRewards>(*this)),
       giftPacks_(std::make_unique<GiftPacks>(*this)),
       itemButtons_(std::make_unique<LevelItemButtons>()),
+      levelItems_(std::make_unique<LevelItemUse>(*this)),
       adRewards_(std::make_unique<AdRewards>(*this)),
       screen_(std::make_unique<ScreenTexts>(*this)),
       startup_(std::make_unique<StartupSequence>(*this)),

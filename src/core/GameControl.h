@@ -32,6 +32,7 @@ class ItemUse;
 class RandomRewards;
 class GiftPacks;
 class LevelItemButtons;
+class LevelItemUse;
 class AdRewards;
 class ScreenTexts;
 class StartupSequence;
@@ -115,6 +116,7 @@ public:
     RandomRewards& rewards() { return *rewards_; }
     GiftPacks& giftPacks() { return *giftPacks_; }
     LevelItemButtons& itemButtons() { return *itemButtons_; }
+    LevelItemUse& levelItems() { return *levelItems_; }
     AdRewards& adRewards() { return *adRewards_; }
     ScreenTexts& screen() { return *screen_; }
     StartupSequence& startup() { return *startup_; }
@@ -185,6 +187,7 @@ private:
     std::unique_ptr<RandomRewards> rewards_;
     std::unique_ptr<GiftPacks> giftPacks_;
     std::unique_ptr<LevelItemButtons> itemButtons_;
+    std::unique_ptr<LevelItemUse> levelItems_;
     std::unique_ptr<AdRewards> adRewards_;
     std::unique_ptr<ScreenTexts> screen_;
     std::unique_ptr<StartupSequence> startup_;

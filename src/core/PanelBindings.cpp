@@ -7,6 +7,7 @@
 #include "core/OnController.h"
 #include "core/PauseControl.h"
 #include "core/SceneExits.h"
+#include "economy/LevelItemUse.h"
 #include "ui/ChildParts.h"
 #include "data/GameData.h"
 #include "data/SaveLoadManager.h"
@@ -106,6 +107,7 @@ void PanelBindings::BindPlayControls(UIManager& ui) {
     ui.OnJumpBtnClickUp = OnController([](GameControl& gc) { gc.pause().OnJumpUp(); });
     ui.OnGamePauseBtnClick = OnController([](GameControl& gc) { gc.pause().OnPauseButton(); });
     ui.OnRePlayBtnClick = OnController([](GameControl& gc) { gc.pause().OnPauseReplay(); });
+    ui.OnSelfItemBtnClick = OnController([](GameControl& gc, int slot) { gc.levelItems().OnSelfItemBtnClick(slot); });
 }
 
 void PanelBindings::BindResultPanel(UIManager& ui) {
