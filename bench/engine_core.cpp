@@ -44,4 +44,19 @@ void BM_FindByName(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(GameObject::Find("object9999"));
 }
 BENCHMARK(BM_FindByName)->Unit(benchmark::kMicrosecond);
+
+// Destroying a parent with many children: linear in the number of children.
+void BM_DestroyWideParent(benchmark::State& state) {
+    World world;
+    for (auto _ : state) {
+        state.PauseTiming();
+        world.Tick(0.001f);  // frees the last round's objects
+        GameObject* parent = GameObject::Create("parent");
+        for (int i = 0; i < state.range(0); ++i) GameObject::Create("child", &parent->transform());
+        state.ResumeTiming();
+        world.DestroyNow(parent);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_DestroyWideParent)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 }  // namespace

@@ -16,7 +16,7 @@ const char* OptionsUsage() {
            "N]\n"
            "                [--bench-frames N] [--press PATH@FRAME] [--click PATH@FRAME] [--type "
            "TEXT@FRAME]\n"
-           "                [--key KEY@FRAME]\n"
+           "                [--key KEY@FRAME] [--steady]\n"
            "  --headless         run without a window (the default when no display is found)\n"
            "  --scene NAME       start in scene NAME instead of the game's start-up scene\n"
            "  --frames N         run N frames, then exit\n"
@@ -29,7 +29,10 @@ const char* OptionsUsage() {
            "  --type TEXT@FRAME  on that frame, type TEXT (for tests)\n"
            "  --key KEY@FRAME    on that frame, press the key KEY (\"Space\", \"J\", \"Escape\"), and "
            "release it\n"
-           "                     on the next frame (for tests)\n";
+           "                     on the next frame (for tests)\n"
+           "  --steady           advance the game by exactly one frame period (1/fps s) each frame,\n"
+           "                     however long the frame took, so scripted runs see the same game\n"
+           "                     time on a busy machine (for tests)\n";
 }
 
 std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
@@ -55,6 +58,8 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
         };
         if (arg == "--headless") {
             o.headless = true;
+        } else if (arg == "--steady") {
+            o.steady = true;
         } else if (arg == "--help" || arg == "-h") {
             o.help = true;
         } else if (arg == "--frames") {

@@ -18,6 +18,7 @@ struct Options {
     std::string scene;       // start scene; empty for the game's own
     std::vector<ScriptStep> script;
     int fps = 60;  // target frame rate
+    bool steady = false;  // each frame advances the game by one frame period, whatever it took
     bool help = false;
 };
 

@@ -12,8 +12,12 @@
 #include "engine/core/World.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/Random.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/FolderLock.h"
 #ifdef COLAKICK_HAS_FRONTEND
 #include "frontend/Desktop.h"
+#include "frontend/SystemMessage.h"
 #endif
 
 namespace {
@@ -90,6 +94,26 @@ std::unique_ptr<Shell> OpenShell(const Options& opt) {
 volatile std::sig_atomic_t g_stop = 0;
 void OnSignal(int) { g_stop = 1; }
 
+// Two games on one data folder would write over each other's progress: the
+// second one says so and ends before it writes anything. A folder that cannot
+// hold the lock file (read-only, full) does not stop the game; its saves will
+// fail and say so.
+bool LockDataFolder(bool windowed, std::unique_ptr<eng::FolderLock>& lock) {
+    std::string why;
+    const auto result = eng::FolderLock::Acquire(eng::DataFolder::Path(), lock, why);
+    if (result == eng::FolderLock::Result::Failed)
+        std::fprintf(stderr, "colakick: the data folder is not locked: %s\n", why.c_str());
+    if (result != eng::FolderLock::Result::Busy) return true;
+    const std::string text = "游戏已经在运行，并且正在使用这个数据文件夹：\n" + eng::DataFolder::Path().string();
+    std::fprintf(stderr, "colakick: %s\n", text.c_str());
+#ifdef COLAKICK_HAS_FRONTEND
+    if (windowed) fe::ShowSystemMessage("colakick", text);
+#else
+    (void)windowed;
+#endif
+    return false;
+}
+
 // Headless, a quit request ends the loop after the frame.
 struct LoopLifetime final : eng::AppLifetime {
     void Quit() override { g_stop = 1; }
@@ -111,6 +135,9 @@ int main(int argc, char** argv) {
     }
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
+    eng::Random::SeedFromSystem();  // tests keep the fixed seed; each run of the game draws anew
+    std::unique_ptr<eng::FolderLock> folderLock;
+    if (!LockDataFolder(!opt.headless, folderLock)) return 1;
 
     eng::World world;
     std::unique_ptr<Shell> shell =
@@ -136,7 +163,9 @@ int main(int argc, char** argv) {
     auto started = FrameClock::Clock::now();
     for (int frame = 0; (frames < 0 || frame < frames) && !g_stop; ++frame) {
         if (shell && !shell->PumpEvents()) break;
-        world.Tick(clock.Delta());
+        const float delta = clock.Delta();
+        world.Tick(opt.steady ? 1.0f / static_cast<float>(eng::Platform::display().targetFrameRate())
+                              : delta);
         if (shell) shell->DrawFrame();
         if (!bench) {
             const eng::Display& display = eng::Platform::display();
@@ -144,6 +173,7 @@ int main(int argc, char** argv) {
             clock.Wait(shell && display.vSyncCount() > 0 ? 0.002 : 0);
         }
     }
+    GameBoot::Shutdown();
     if (bench) {
         double secs = std::chrono::duration<double>(FrameClock::Clock::now() - started).count();
         std::printf("colakick: %d frames in %.2f s: %.1f frames per second (%s)\n", frames, secs,

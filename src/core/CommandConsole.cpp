@@ -153,7 +153,7 @@ void CommandConsole::RunDeveloperCommand(const std::string& text) {
         if (pieces.size() != 2) return;
         const int id = NumberOr0(pieces[0]);
         const int count = NumberOr0(pieces[1]);
-        if (id < 1 || count < 1) return;
+        if (id < 1 || count < 1 || !ItemRecord::IsKnownId(id)) return;
         ItemRecord item = ItemRecord::CreateItem(id, 1);
         gc_.AddToBackpack(item, count, false);
         // The backpack reaches the save file with its next save.
@@ -238,7 +238,7 @@ CommandConsole::Outcome CommandConsole::SupportItem(const std::vector<std::strin
     const auto id = TextPieces::ReadInt(pieces[1]);
     const auto count = pieces.size() > 2 ? TextPieces::ReadInt(pieces[2]) : std::nullopt;
     if (!id || !count) return {kArgumentError};
-    if (*id < 1) return {kFirstArgumentError};
+    if (*id < 1 || !ItemRecord::IsKnownId(*id)) return {kFirstArgumentError};
     if (*count < 1) return {kSecondArgumentError};
     ItemRecord item = ItemRecord::CreateItem(*id, *count);
     gc_.AddToBackpack(item, *count, true);

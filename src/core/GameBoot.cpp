@@ -2,9 +2,11 @@
 
 #include "core/CoreComponents.h"
 #include "data/DataComponents.h"
+#include "data/GameSettings.h"
 #include "data/SaveLoadManager.h"
 #include "economy/AdsManager.h"
 #include "economy/AnalyticsManager.h"
+#include "economy/EconomyComponents.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/SceneManager.h"
@@ -14,6 +16,8 @@
 #include "play/GameSound.h"
 #include "engine/platform/Input.h"
 #include "play/PlayComponents.h"
+#include "scenes/SceneComponents.h"
+#include "ui/AnimationScriptControl.h"
 #include "ui/InterfaceComponents.h"
 
 void GameBoot::RegisterComponents() {
@@ -24,7 +28,9 @@ void GameBoot::RegisterComponents() {
     RegisterDataComponents();
     RegisterPlayComponents();
     RegisterInterfaceComponents();
+    RegisterEconomyComponents();
     RegisterCoreComponents();
+    RegisterSceneComponents();
 }
 
 bool GameBoot::Boot(const std::string& scene) {
@@ -37,6 +43,7 @@ bool GameBoot::Boot(const std::string& scene) {
         eng::GameObject::DontDestroyOnLoad(boot);
     }
     if (!SaveLoadManager::Instance()) boot->AddComponent<SaveLoadManager>();
+    if (!boot->GetComponent<AnimationScriptControl>()) boot->AddComponent<AnimationScriptControl>();
     // The sound manager lives on the boot object, so every scene has it.
     if (!GameSound::Instance())
         if (eng::GameObject* sound = eng::World::Current().assets().LoadTemplate("GameSound"))
@@ -48,4 +55,11 @@ bool GameBoot::Boot(const std::string& scene) {
         return false;
     }
     return true;
+}
+
+bool GameBoot::Shutdown() {
+    bool ok = GameSettings::FlushFile();
+    if (SaveLoadManager* save = SaveLoadManager::Instance()) ok = save->File().Flush() && ok;
+    if (!ok) eng::Log::Error("退出时仍有存档没有写入");
+    return ok;
 }

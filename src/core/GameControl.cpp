@@ -27,6 +27,7 @@
 #include "economy/Store.h"
 #include "economy/DailyGift.h"
 #include "economy/GiftPacks.h"
+#include "economy/ItemPreview.h"
 #include "economy/ItemUse.h"
 #include "economy/LevelItemUse.h"
 #include "economy/RandomRewards.h"
@@ -36,6 +37,10 @@
 #include "engine/platform/Platform.h"
 #include "machine/CharacterMood.h"
 #include "machine/MachineMaterials.h"
+#include "machine/OilMarket.h"
+#include "machine/Pets.h"
+#include "machine/TaskList.h"
+#include "machine/Wishes.h"
 #include "machine/Tasks.h"
 #include "play/Player.h"
 
@@ -58,13 +63,17 @@ GameControl::GameControl()
       growth_(std::make_unique<Growth>(*backpack_, *tasks_)),
       coins_(std::make_unique<Coins>(*growth_, *tasks_)),
       mood_(std::make_unique<CharacterMood>()),
+      wishes_(std::make_unique<Wishes>(*mood_, *growth_, *tasks_)),
+      oil_(std::make_unique<OilMarket>(*this)),
+      taskList_(std::make_unique<TaskList>(*tasks_)),
       machine_(std::make_unique<MachineMaterials>(*backpack_)),
-      dailyGift_(std::make_unique<DailyGift>()),
+      dailyGift_(std::make_unique<DailyGift>(*backpack_)),
       backpackPanel_(std::make_unique<BackpackPanel>(*this)),
       store_(std::make_unique<Store>(*this)),
       itemUse_(std::make_unique<ItemUse>(*this)),
       rewards_(std::make_unique<RandomRewards>(*this)),
       giftPacks_(std::make_unique<GiftPacks>(*this)),
+      preview_(std::make_unique<ItemPreview>(*this)),
       itemButtons_(std::make_unique<LevelItemButtons>()),
       levelItems_(std::make_unique<LevelItemUse>(*this)),
       adRewards_(std::make_unique<AdRewards>(*this)),
@@ -79,6 +88,7 @@ GameControl::GameControl()
       levelMap_(std::make_unique<LevelMap>(*this)),
       exits_(std::make_unique<SceneExits>(*this)),
       hubModels_(std::make_unique<HubModels>()),
+      pets_(std::make_unique<Pets>(*hubModels_, *tasks_)),
       settingsPanel_(std::make_unique<SettingsPanel>(*this)),
       entries_(std::make_unique<SceneEntries>(*this)),
       guides_(std::make_unique<LevelGuides>(*this)),
@@ -101,6 +111,7 @@ void GameControl::Awake() {
     adRewards_->StampForcedAdMarks();
     eng::Platform::display().SetVSyncCount(0);
     eng::Platform::display().SetTargetFrameRate(60);
+    taskList_->LoadIcons();
 }
 
 void GameControl::Start() {

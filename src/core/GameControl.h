@@ -24,6 +24,10 @@ class Backpack;
 class Growth;
 class Coins;
 class CharacterMood;
+class Wishes;
+class Pets;
+class OilMarket;
+class TaskList;
 class MachineMaterials;
 class DailyGift;
 class BackpackPanel;
@@ -31,6 +35,7 @@ class Store;
 class ItemUse;
 class RandomRewards;
 class GiftPacks;
+class ItemPreview;
 class LevelItemButtons;
 class LevelItemUse;
 class AdRewards;
@@ -108,6 +113,10 @@ public:
     Growth& growth() { return *growth_; }
     Coins& coins() { return *coins_; }
     CharacterMood& mood() { return *mood_; }
+    Wishes& wishes() { return *wishes_; }
+    Pets& pets() { return *pets_; }
+    OilMarket& oil() { return *oil_; }
+    TaskList& taskList() { return *taskList_; }
     MachineMaterials& machine() { return *machine_; }
     DailyGift& dailyGift() { return *dailyGift_; }
     BackpackPanel& backpackPanel() { return *backpackPanel_; }
@@ -115,6 +124,7 @@ public:
     ItemUse& itemUse() { return *itemUse_; }
     RandomRewards& rewards() { return *rewards_; }
     GiftPacks& giftPacks() { return *giftPacks_; }
+    ItemPreview& preview() { return *preview_; }
     LevelItemButtons& itemButtons() { return *itemButtons_; }
     LevelItemUse& levelItems() { return *levelItems_; }
     AdRewards& adRewards() { return *adRewards_; }
@@ -179,6 +189,9 @@ private:
     std::unique_ptr<Growth> growth_;
     std::unique_ptr<Coins> coins_;
     std::unique_ptr<CharacterMood> mood_;
+    std::unique_ptr<Wishes> wishes_;
+    std::unique_ptr<OilMarket> oil_;
+    std::unique_ptr<TaskList> taskList_;
     std::unique_ptr<MachineMaterials> machine_;
     std::unique_ptr<DailyGift> dailyGift_;
     std::unique_ptr<BackpackPanel> backpackPanel_;
@@ -186,6 +199,7 @@ private:
     std::unique_ptr<ItemUse> itemUse_;
     std::unique_ptr<RandomRewards> rewards_;
     std::unique_ptr<GiftPacks> giftPacks_;
+    std::unique_ptr<ItemPreview> preview_;
     std::unique_ptr<LevelItemButtons> itemButtons_;
     std::unique_ptr<LevelItemUse> levelItems_;
     std::unique_ptr<AdRewards> adRewards_;
@@ -200,6 +214,7 @@ private:
     std::unique_ptr<LevelMap> levelMap_;
     std::unique_ptr<SceneExits> exits_;
     std::unique_ptr<HubModels> hubModels_;
+    std::unique_ptr<Pets> pets_;
     std::unique_ptr<SettingsPanel> settingsPanel_;
     std::unique_ptr<SceneEntries> entries_;
     std::unique_ptr<LevelGuides> guides_;

@@ -9,6 +9,8 @@
 #include "core/SceneEntries.h"
 #include "core/SettingsPanel.h"
 #include "economy/BackpackPanel.h"
+#include "economy/DailyGift.h"
+#include "economy/ItemPreview.h"
 #include "economy/Store.h"
 #include "ui/UIManager.h"
 
@@ -75,6 +77,9 @@ void HubBindings::BindBackpack(UIManager& ui) {
     ui.OnPutBackItemBtnClick = panel(&BackpackPanel::PutBackSelected);
     ui.OnDropItemBtnClick = panel(&BackpackPanel::DropSelected);
     ui.OnSortBtnClick = panel(&BackpackPanel::Sort);
+    ui.OnDetailItemImageClick = panel(&BackpackPanel::OpenPreview);
+    ui.OnShowItemCloseBtnClick = OnController([](GameControl& gc) { gc.preview().Close(); });
+    ui.OnCokeCollectionBtnClick = OnController([](GameControl& gc) { gc.dailyGift().OpenColaCollection(); });
 }
 
 void HubBindings::BindStore(UIManager& ui) {

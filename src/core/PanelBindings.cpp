@@ -6,13 +6,16 @@
 #include "core/LevelMap.h"
 #include "core/OnController.h"
 #include "core/PauseControl.h"
+#include "core/ResultPanel.h"
 #include "core/SceneExits.h"
 #include "economy/LevelItemUse.h"
+#include "machine/MachineBindings.h"
 #include "ui/ChildParts.h"
 #include "data/GameData.h"
 #include "data/SaveLoadManager.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Tweens.h"
+#include "ui/GameEndMoveUp.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -44,6 +47,7 @@ void PanelBindings::BindAll() {
     BindPlayControls(*ui);
     BindResultPanel(*ui);
     HubBindings::BindAll(*ui);
+    MachineBindings::BindAll(*ui);
 }
 
 void PanelBindings::BindSmallActions(UIManager& ui) {
@@ -113,4 +117,7 @@ void PanelBindings::BindPlayControls(UIManager& ui) {
 void PanelBindings::BindResultPanel(UIManager& ui) {
     ui.OnResultReplayBtnClick = OnController([](GameControl& gc) { gc.levelEnd().OnResultReplay(); });
     ui.OnResultNextBtnClick = OnController([](GameControl& gc) { gc.levelEnd().OnResultNext(); });
+    if (eng::GameObject* end = ui.GameEndUI.gameObject())
+        if (auto* credits = end->GetComponentInChildren<GameEndMoveUp>(true))
+            credits->OnMoveEnd.AddListener(&ResultPanel::FadeInGameEndCloseButton);
 }

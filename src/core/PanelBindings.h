@@ -1,8 +1,8 @@
 #pragma once
 // Puts the controller's handlers into the panel manager's events, in the order
 // of the binding table. The events of panels that other parts of the game own
-// (settings, backpack, store, cola machine, oil, recipes, tasks, redeem codes,
-// links, side scenes) are bound by those parts; until then they log "NoAction".
+// (settings, backpack, store, cola machine, oil, recipes, tasks, wishes, redeem
+// codes, links, side scenes) are bound by those parts; until then they log "NoAction".
 #include "ui/UIManager.h"
 
 class PanelBindings {

@@ -32,6 +32,18 @@ std::string Seconds(float seconds) {
     return buffer;
 }
 
+// From transparent to opaque over two seconds.
+void FadeIn(eng::CanvasGroup& group) {
+    group.set_alpha(0);
+    eng::Ref<eng::CanvasGroup> ref = &group;
+    eng::Tweens::To(
+        &group, [ref] { return ref ? ref->alpha() : 1.0f; },
+        [ref](float a) {
+            if (ref) ref->set_alpha(a);
+        },
+        1.0f, 2.0f);
+}
+
 }  // namespace
 
 void ResultPanel::CheckPerfectTasks(int level) {
@@ -131,14 +143,15 @@ void ResultPanel::ShowGameEndPanel() {
     if (!panel) return;
     panel->SetActive(true);
     ui->GameEndlCloseBtn.SetActive(false);
-    if (auto* group = panel->GetComponent<eng::CanvasGroup>()) {
-        group->set_alpha(0);
-        eng::Ref<eng::CanvasGroup> ref = group;
-        eng::Tweens::To(
-            group, [ref] { return ref ? ref->alpha() : 1.0f; },
-            [ref](float a) {
-                if (ref) ref->set_alpha(a);
-            },
-            1.0f, 2.0f);
-    }
+    if (auto* group = panel->GetComponent<eng::CanvasGroup>()) FadeIn(*group);
+}
+
+void ResultPanel::FadeInGameEndCloseButton() {
+    UIManager* ui = UIManager::Instance();
+    eng::GameObject* button = ui ? ui->GameEndlCloseBtn.gameObject() : nullptr;
+    if (!button) return;
+    auto* group = button->GetComponent<eng::CanvasGroup>();
+    if (!group) group = button->AddComponent<eng::CanvasGroup>();
+    button->SetActive(true);
+    FadeIn(*group);
 }

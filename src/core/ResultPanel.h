@@ -14,6 +14,9 @@ public:
     // The story's end panel fades in over two seconds; its close button waits
     // for the end of the rising credits.
     void ShowGameEndPanel();
+    // At the end of the rising credits: the close button fades in from
+    // transparent over two seconds.
+    static void FadeInGameEndCloseButton();
 
 private:
     struct Run {

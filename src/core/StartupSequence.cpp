@@ -9,6 +9,7 @@
 #include "data/AppVersion.h"
 #include "data/GameData.h"
 #include "data/GameSettings.h"
+#include "data/SaveAlert.h"
 #include "data/SaveLoadManager.h"
 #include "data/SettingsApplier.h"
 #include "data/WantInfo.h"
@@ -52,6 +53,7 @@ void StartupSequence::Run() {
     GameControl::curSceneName = "MainScene";
     NetworkCheck::CheckNetwork(nullptr, [] { Tips("没有网络连接，已进入离线模式，部分功能不可用。"); });
 
+    SaveAlert::Show() = [](const std::string& text) { Tips(text); };
     GameSettings::LoadAllSettings();
     InstallSettingsHooks();
     SettingsApplier::ApplySettings();
@@ -140,21 +142,21 @@ bool StartupSequence::CheckSaveFile() {
     switch (check.kind) {
         case SaveCheck::Kind::Ok: return true;
         case SaveCheck::Kind::NoSave:
+            // A failed write is told by the save alert; the game goes on and writes again at the next save.
             save->NewGame();
             gc_.isFirstLoginToday = true;
             return true;
+        case SaveCheck::Kind::OnlyBackup: AskAboutBackup(check); return false;
         case SaveCheck::Kind::VersionMismatch: AskToClearSave(check); return false;
         case SaveCheck::Kind::Unreadable: AskAboutDamagedSave(check); return false;
+        case SaveCheck::Kind::Newer: Tips(check.message, GameQuit::Quit, GameQuit::Quit); return false;
     }
     return false;
 }
 
 void StartupSequence::AskToClearSave(const SaveCheck& check) {
     Tips(check.message,
-         [this] {
-             SaveLoadManager::Instance()->DeleteSave();
-             QuitAfterMessage("存档清除完毕，请重新进入游戏吧！");
-         },
+         [this] { AnswerWith(&SaveLoadManager::DeleteSave, "存档清除完毕，请重新进入游戏吧！", "存档清除失败"); },
          GameQuit::Quit);
 }
 
@@ -162,19 +164,40 @@ void StartupSequence::AskAboutDamagedSave(const SaveCheck& check) {
     const bool fromBackup = check.backupUsable;
     Tips(check.message,
          [this, fromBackup] {
-             SaveLoadManager* save = SaveLoadManager::Instance();
-             if (fromBackup && save->RestoreBackup()) {
-                 QuitAfterMessage("从备份恢复存档完毕，请重新进入游戏吧！");
-             } else {
-                 // The damaged file is kept aside by the new game's first write.
-                 save->NewGame();
-                 QuitAfterMessage("新存档已创建，请重新进入游戏吧！");
-             }
+             if (fromBackup)
+                 AnswerWith(&SaveLoadManager::RestoreBackup, "从备份恢复存档完毕，请重新进入游戏吧！",
+                            "从备份恢复存档失败");
+             else  // the damaged file is kept aside by the new game's write
+                 AnswerWith(&SaveLoadManager::NewGame, "新存档已创建，请重新进入游戏吧！", "新存档创建失败");
          },
          GameQuit::Quit);
 }
 
-void StartupSequence::QuitAfterMessage(const char* text) { Tips(text, GameQuit::QuitBlocked, GameQuit::QuitBlocked); }
+void StartupSequence::AskAboutBackup(const SaveCheck& check) {
+    Tips(check.message,
+         [this] {
+             AnswerWith(&SaveLoadManager::RestoreBackup, "从备份恢复存档完毕，请重新进入游戏吧！",
+                        "从备份恢复存档失败");
+         },
+         [this] { AnswerWith(&SaveLoadManager::NewGame, "新存档已创建，请重新进入游戏吧！", "新存档创建失败"); });
+}
+
+void StartupSequence::AnswerWith(bool (SaveLoadManager::*action)(), const char* done, const char* failed) {
+    SaveLoadManager* save = SaveLoadManager::Instance();
+    SaveAlert::Quiet toldHere;
+    if ((save->*action)()) {
+        QuitAfterMessage(done);
+        return;
+    }
+    // Nothing on disk changed; what the failed write left in memory is dropped, so the end writes nothing either.
+    const std::string why = save->WriteFailure();
+    save->File().Reload();
+    QuitAfterMessage(std::string(failed) + "：" + why + "。\n存档没有改动，请重新进入游戏再试。");
+}
+
+void StartupSequence::QuitAfterMessage(std::string text) {
+    Tips(std::move(text), GameQuit::QuitBlocked, GameQuit::QuitBlocked);
+}
 
 void StartupSequence::ApplyFirstLoginRules() {
     GameSettings& s = GameSettings::Get();

@@ -3,8 +3,11 @@
 // network check, settings, the save check (which may stop everything with a
 // question), the first-login-of-the-day rules, the want and the daily gift,
 // and at the end the binding of the panel events.
+#include <string>
+
 struct SaveCheck;
 class GameControl;
+class SaveLoadManager;
 
 class StartupSequence {
 public:
@@ -28,8 +31,13 @@ private:
     bool CheckSaveFile();
     void AskToClearSave(const SaveCheck& check);
     void AskAboutDamagedSave(const SaveCheck& check);
+    // No save but a good backup: restore it, or (close) a new game that keeps it aside.
+    void AskAboutBackup(const SaveCheck& check);
+    // Runs the player's answer and quits after saying how it went: done, or
+    // what failed and why, with the save left as it was.
+    void AnswerWith(bool (SaveLoadManager::*action)(), const char* done, const char* failed);
     // Shows the closing message; both its buttons quit.
-    void QuitAfterMessage(const char* text);
+    void QuitAfterMessage(std::string text);
 
     GameControl& gc_;
     bool completed_ = false;

@@ -29,7 +29,8 @@ std::vector<uint8_t> GZipHelper::Compress(const std::vector<uint8_t>& bytes) {
     return out;
 }
 
-std::optional<std::vector<uint8_t>> GZipHelper::Decompress(const std::vector<uint8_t>& bytes, std::string* error) {
+std::optional<std::vector<uint8_t>> GZipHelper::Decompress(const std::vector<uint8_t>& bytes, std::string* error,
+                                                           size_t maxSize) {
     z_stream z{};
     if (inflateInit2(&z, kGzipWindow) != Z_OK) {
         SetError(error, "cannot start gzip");
@@ -45,6 +46,11 @@ std::optional<std::vector<uint8_t>> GZipHelper::Decompress(const std::vector<uin
         z.avail_out = kChunk;
         r = inflate(&z, Z_NO_FLUSH);
         out.insert(out.end(), chunk, chunk + (kChunk - z.avail_out));
+        if (out.size() > maxSize) {
+            inflateEnd(&z);
+            SetError(error, "unpacks to more than " + std::to_string(maxSize) + " bytes");
+            return std::nullopt;
+        }
         if (r == Z_STREAM_END) {
             // Concatenated gzip members decompress one after the other.
             if (z.avail_in == 0) break;

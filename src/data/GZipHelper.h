@@ -7,10 +7,14 @@
 #include <vector>
 
 struct GZipHelper {
+    // What a decompression may give at most: a few bytes of gzip can unpack to gigabytes.
+    static constexpr size_t kMaxUnpackedBytes = 64u << 20;
+
     static std::vector<uint8_t> Compress(const std::vector<uint8_t>& bytes);
-    // Empty, with a reason, when the bytes are not gzip data.
+    // Empty, with a reason, when the bytes are not gzip data or unpack to more than maxSize.
     static std::optional<std::vector<uint8_t>> Decompress(const std::vector<uint8_t>& bytes,
-                                                          std::string* error = nullptr);
+                                                          std::string* error = nullptr,
+                                                          size_t maxSize = kMaxUnpackedBytes);
     // "" for "".
     static std::string CompressText(std::string_view text);
     // "" for ""; empty, with a reason, when the text is not Base64 of gzip data.

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "data/LevelInfo.h"
+#include "data/SaveAlert.h"
 #include "data/SaveConfig.h"
 #include "engine/core/Log.h"
 #include "engine/platform/WallClock.h"
@@ -58,15 +59,22 @@ void GameSettings::Reset() {
 
 eng::SaveFile& GameSettings::GetFileSettings() {
     auto& file = FileSlot();
-    if (!file) file = std::make_unique<eng::SaveFile>(SaveConfig::Get().SettingsPath(), SaveConfig::Get().Options());
+    if (!file) {
+        file = std::make_unique<eng::SaveFile>(SaveConfig::Get().SettingsPath(), SaveConfig::Get().Options());
+        SaveAlert::Watch(*file);
+    }
     return *file;
 }
+
+bool GameSettings::FlushFile() { return !FileSlot() || FileSlot()->Flush(); }
 
 void GameSettings::LoadAllSettings() {
     const auto status = File().Status();
     if (status != eng::SaveFileStatus::Ok) {
         if (status == eng::SaveFileStatus::Unreadable)
             Log::Warning("设置文件无法读取，改用默认设置（原文件另存一份）: " + File().LastError());
+        if (status == eng::SaveFileStatus::Newer)
+            Log::Warning("设置文件来自更新版本的游戏，改用默认设置（原文件另存一份）: " + File().LastError());
         S().TaskData = Achievements::BuildAchievementTable();
         FillEmptyGuide(S().LevelGuide);
         FillEmptyGuide(S().SimpleLevelGuide);

@@ -66,6 +66,9 @@ struct GameSettings {
     static void Reset();
     // The settings file, opened on first use with the save password.
     static eng::SaveFile& GetFileSettings();
+    // Writes what failed to be written before; the game's end calls it, since
+    // the file, held by a static, writes nothing when it closes.
+    static bool FlushFile();
 
     static void LoadAllSettings();
     static bool SaveAllSettings();

@@ -6,6 +6,8 @@
 
 namespace {
 
+bool IsRewardPackId(int id) { return id >= 2200000 && id <= 2299999; }
+
 void FillRewardPack(ItemRecord& item) {
     const int level = ItemId::RewardPackLevel(item.Id);
     item.IconId = 2200000;
@@ -28,9 +30,16 @@ ItemRecord ItemRecord::CreateItem(int id, int count) {
     item.Id = id;
     item.Count = count;
     if (ItemId::IsCola(id)) Cola::Fill(item);
-    else if (id >= 2200000 && id <= 2299999) FillRewardPack(item);
+    else if (IsRewardPackId(id)) FillRewardPack(item);
     else ItemTable::Fill(item);
     return item;
+}
+
+bool ItemRecord::IsKnownId(int id) {
+    if (ItemId::IsCola(id) || IsRewardPackId(id)) return true;
+    ItemRecord probe;
+    probe.Id = id;
+    return ItemTable::Fill(probe);
 }
 
 ItemRecord ItemRecord::CreateCola(int brand, int iced, int sugar, int flavour, int grade, int colour) {

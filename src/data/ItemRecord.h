@@ -34,5 +34,8 @@ struct ItemRecord {
     ItemRecord Clone() const { return *this; }
 
     static ItemRecord CreateItem(int id, int count);
+    // Whether CreateItem knows the id: a cola, a level reward pack or an item of the
+    // item table (anything else comes out as the unknown item).
+    static bool IsKnownId(int id);
     static ItemRecord CreateCola(int brand, int iced, int sugar, int flavour, int grade, int colour);
 };

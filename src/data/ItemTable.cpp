@@ -52,7 +52,7 @@ const std::string kOpenIt = "礼轻情意重，打开看看吧！";
 
 }  // namespace
 
-void ItemTable::Fill(ItemRecord& item) {
+bool ItemTable::Fill(ItemRecord& item) {
     item.IconId = item.Id;
     switch (item.Id) {
         case 2000001: Set(item, "可乐拉环", "可乐的拉环。", 0, Carry | Use); break;
@@ -205,6 +205,7 @@ void ItemTable::Fill(ItemRecord& item) {
         default:
             Set(item, "未知之物", "未知之物(" + std::to_string(item.Id) + ")", 0, Carry | Use);
             item.IconId = 0;
-            break;
+            return false;
     }
+    return true;
 }

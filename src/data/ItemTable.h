@@ -3,6 +3,7 @@
 #include "data/ItemRecord.h"
 
 struct ItemTable {
-    // Fills the record of item.Id; ids not in the table become the unknown item.
-    static void Fill(ItemRecord& item);
+    // Fills the record of item.Id; ids not in the table become the unknown item,
+    // and give false.
+    static bool Fill(ItemRecord& item);
 };

@@ -1,6 +1,10 @@
 #include "data/SaveKeys.h"
 
+#include <algorithm>
+
+#include "data/AchievementInfo.h"
 #include "data/GameData.h"
+#include "data/ItemId.h"
 #include "data/ItemList.h"
 #include "data/SaveLayout.h"
 #include "engine/core/Log.h"
@@ -27,8 +31,10 @@ std::vector<ItemRecord> ReadItems(const eng::IntArrayList& arrays) {
     std::vector<ItemRecord> items;
     items.reserve(arrays.size());
     for (const auto& a : arrays) {
-        if (auto item = SaveLayout::ReadItem(a)) items.push_back(std::move(*item));
-        else SkipShort("物品", a.size());
+        if (auto item = SaveLayout::ReadItem(a))
+            items.push_back(std::move(*item));
+        else
+            SkipShort("物品", a.size());
     }
     return items;
 }
@@ -63,7 +69,8 @@ bool SaveKeys::SavePlayerData() {
 bool SaveKeys::SaveLevelData() {
     eng::IntArrayList arrays;
     for (const auto& [id, level] : Data().Levels)
-        if (level.Unlocked != 0 || level.SimpleUnlocked != 0) arrays.push_back(SaveLayout::Level(level));
+        if (level.Unlocked != 0 || level.SimpleUnlocked != 0)
+            arrays.push_back(SaveLayout::Level(level));
     bool ok = file_->Set("LevelData", std::move(arrays));
     Log::Info("存储关卡信息");
     return ok;
@@ -151,8 +158,10 @@ void SaveKeys::LoadPlayerData() {
     }
     std::map<int, CharacterInfo> characters;
     for (const auto& a : *arrays) {
-        if (auto c = SaveLayout::ReadCharacter(a)) characters.emplace(c->Id, std::move(*c));  // the first id wins
-        else SkipShort("角色", a.size());
+        if (auto c = SaveLayout::ReadCharacter(a))
+            characters.emplace(c->Id, std::move(*c));  // the first id wins
+        else
+            SkipShort("角色", a.size());
     }
     if (characters.empty()) {
         // With no character no level can start, so play goes on with the starter one.
@@ -200,8 +209,10 @@ void SaveKeys::LoadStoreItems() {
     auto arrays = file_->Get<eng::IntArrayList>("StoreItems");
     if (!arrays) return Log::Info("没有商店特殊物品信息");
     for (auto& loaded : ReadItems(*arrays)) {
-        if (ItemRecord* item = ItemList::Find(d.StoreItems, loaded.Id)) item->Count = loaded.Count;
-        else d.StoreItems.push_back(std::move(loaded));
+        if (ItemRecord* item = ItemList::Find(d.StoreItems, loaded.Id))
+            item->Count = loaded.Count;
+        else
+            d.StoreItems.push_back(std::move(loaded));
     }
     Log::Info("加载商店特殊物品信息");
 }
@@ -273,7 +284,18 @@ void SaveKeys::LoadHatchSteps() {
 void SaveKeys::LoadNewCompletedTask() {
     auto tasks = file_->Get<eng::IntList>("NewCompletedTask");
     if (!tasks) return Log::Info("没有新完成任务");
-    Data().NewCompletedTask = std::move(*tasks);
+    // Each id of the task table at most once: the task list has one row per task.
+    const TaskTable table = Achievements::BuildAchievementTable();
+    std::vector<int> kept;
+    for (int id : *tasks) {
+        const bool known =
+            std::any_of(table.begin(), table.end(), [id](const auto& t) { return t.Id == id; });
+        if (known && std::find(kept.begin(), kept.end(), id) == kept.end())
+            kept.push_back(id);
+        else
+            Log::Warning("新完成任务 " + std::to_string(id) + " 未知或重复，已跳过");
+    }
+    Data().NewCompletedTask = std::move(kept);
     Log::Info("加载新完成任务");
 }
 
@@ -288,15 +310,26 @@ void SaveKeys::LoadLastMoodTime() {
 void SaveKeys::LoadWant() {
     auto a = file_->Get<eng::IntList>("Want");
     if (!a) return;
-    if (auto want = SaveLayout::ReadWant(*a, eng::WallClock::Now())) Data().Want = std::move(*want);
-    else Log::Warning("愿望数据不完整，已跳过（长度 " + std::to_string(a->size()) + "）");
+    auto want = SaveLayout::ReadWant(*a, eng::WallClock::Now());
+    if (want && want->IsDone != 1 &&
+        ((want->WantKind != 0 && want->WantKind != 1) || !ItemId::IsCola(want->WantedItemId))) {
+        Log::Warning("愿望数据无效（类型 " + std::to_string(want->WantKind) + "，物品 " +
+                     std::to_string(want->WantedItemId) + "），改为无愿望");
+        want = WantInfo::EmptyWant();
+    }
+    if (want)
+        Data().Want = std::move(*want);
+    else
+        Log::Warning("愿望数据不完整，已跳过（长度 " + std::to_string(a->size()) + "）");
 }
 
 void SaveKeys::LoadChessData() {
     auto a = file_->Get<eng::IntList>("ChessData");
     if (!a) return;
-    if (auto chess = SaveLayout::ReadChess(*a)) Data().Chess = *chess;
-    else SkipShort("棋局", a->size());
+    if (auto chess = SaveLayout::ReadChess(*a))
+        Data().Chess = *chess;
+    else
+        SkipShort("棋局", a->size());
 }
 
 // --- default content ---
@@ -307,8 +340,8 @@ void SaveKeys::BuildDefaultStore() {
         for (int iced = 0; iced <= 1; ++iced)
             for (int grade = 0; grade <= 2; ++grade)
                 ItemList::AddMerged(store, ItemRecord::CreateCola(brand, iced, 1, 0, grade, 0), -1);
-    for (int id : {3000001, 3000003, 3100001, 3100002, 3100003, 3100004, 2000110, 2000401, 2000301, 2000302,
-                   2000303, 2000300})
+    for (int id : {3000001, 3000003, 3100001, 3100002, 3100003, 3100004, 2000110, 2000401, 2000301,
+                   2000302, 2000303, 2000300})
         ItemList::AddMerged(store, ItemRecord::CreateItem(id, 1), -1);
     Log::Info("加载默认商店列表");
 }

@@ -3,6 +3,7 @@
 #include "data/Cola.h"
 #include "data/GameData.h"
 #include "data/ItemList.h"
+#include "data/SaveAlert.h"
 #include "data/SaveConfig.h"
 #include "engine/core/Log.h"
 
@@ -19,7 +20,9 @@ std::string VersionQuestion(int found) {
 }  // namespace
 
 SaveLoadManager::SaveLoadManager()
-    : SaveKeys(std::make_unique<eng::SaveFile>(SaveConfig::Get().SavePath(), SaveConfig::Get().Options())) {}
+    : SaveKeys(std::make_unique<eng::SaveFile>(SaveConfig::Get().SavePath(), SaveConfig::Get().Options())) {
+    SaveAlert::Watch(File());
+}
 
 bool SaveLoadManager::HasNoSaveFile() { return !File().Exists(); }
 
@@ -63,32 +66,35 @@ bool SaveLoadManager::SaveAll() {
     return batch.End();
 }
 
-void SaveLoadManager::NewGame() {
+bool SaveLoadManager::NewGame() {
     GameData::Get().ResetAll();
     BuildDefaultLevels();
     CreateDefaultCharacter();
     GiveStarterItem();
     BuildDefaultStore();
     BuildDefaultCraftParts();
-    {
-        // The version goes in with the content, so the backup taken next passes the check.
-        auto batch = File().BeginBatch();
-        SaveAll();
-        SaveDataVersion();
+    // The version goes in with the content, so the backup taken next passes the check.
+    auto batch = File().BeginBatch();
+    SaveAll();
+    SaveDataVersion();
+    if (!batch.End()) {
+        Log::Error("新存档写入失败: " + File().LastError());
+        return false;
     }
-    CreateBackup();
+    // A backup already there may be the only copy of an earlier game: it is kept.
+    if (!File().Backup(true)) Log::Error("新存档的备份失败: " + File().LastError());
+    Log::Info("备份");
+    return true;
 }
 
-void SaveLoadManager::DeleteSave() {
-    // A damaged file is moved aside by the next write instead of being deleted.
-    if (File().Status() != eng::SaveFileStatus::Unreadable) File().Delete();
-    NewGame();
-    CreateBackup();
+bool SaveLoadManager::DeleteSave() {
+    File().StartOver();
+    return NewGame();
 }
 
 bool SaveLoadManager::CheckDataVersion(int& found) {
     found = -1;
-    if (File().Status() == eng::SaveFileStatus::Unreadable) {
+    if (File().Status() != eng::SaveFileStatus::Ok) {
         Log::Error("存档无法读取: " + File().LastError());
         return false;
     }
@@ -115,22 +121,38 @@ bool SaveLoadManager::RestoreBackup() {
         return false;
     }
     Log::Info("已恢复备份");
-    return CreateBackup();
+    CreateBackup();  // the restore stands even when the fresh copy cannot be made
+    return true;
+}
+
+bool SaveLoadManager::BackupUsable() {
+    auto backup = File().ReadBackup();
+    if (!backup) return false;
+    auto v = backup->find("DataVersion");
+    return v != backup->end() && v->second == eng::SaveValue(version);
 }
 
 SaveCheck SaveLoadManager::CheckSave() {
     SaveCheck check;
     if (HasNoSaveFile()) {
-        check.kind = SaveCheck::Kind::NoSave;
+        check.backupUsable = BackupUsable();
+        check.kind = check.backupUsable ? SaveCheck::Kind::OnlyBackup : SaveCheck::Kind::NoSave;
+        if (check.backupUsable) {
+            Log::Warning("存档不存在，但有可用的备份");
+            check.message = "没有找到存档，但有一份完好的备份。\n是否从备份恢复存档？\n（关闭则开始新游戏，备份会另存一份）";
+        }
+        return check;
+    }
+    if (File().Status() == eng::SaveFileStatus::Newer) {
+        Log::Error("存档来自更新版本的游戏: " + File().LastError());
+        check.kind = SaveCheck::Kind::Newer;
+        check.message = "存档来自更新版本的游戏，当前版本无法读取。\n请更新游戏后再进入，存档会原样保留。";
         return check;
     }
     if (File().Status() == eng::SaveFileStatus::Unreadable) {
         Log::Error("存档无法读取: " + File().LastError());
         check.kind = SaveCheck::Kind::Unreadable;
-        if (auto backup = File().ReadBackup()) {
-            auto v = backup->find("DataVersion");
-            check.backupUsable = v != backup->end() && v->second == eng::SaveValue(version);
-        }
+        check.backupUsable = BackupUsable();
         check.message = check.backupUsable
                             ? "存档文件已损坏，无法读取。\n是否从备份恢复存档？"
                             : "存档文件已损坏，无法读取，也没有可用的备份。\n是否开始新游戏？（损坏的存档会另存一份）";
@@ -142,6 +164,8 @@ SaveCheck SaveLoadManager::CheckSave() {
     }
     return check;
 }
+
+std::string SaveLoadManager::WriteFailure() { return SaveAlert::Reason(File()); }
 
 void SaveLoadManager::BuildDefaultLevels() {
     GameData::Get().Levels = LevelInfo::BuildDefaultLevelTable();

@@ -30,4 +30,6 @@ void AnalyticsManager::SendUnlockEvent(int levelId) { Send("Unlock", std::to_str
 
 void AnalyticsManager::SendPassEvent(int levelId) { Send("Pass", std::to_string(levelId)); }
 
+void AnalyticsManager::SendChessEvent(const std::string& label) { Send("Chess", label); }
+
 void AnalyticsManager::SendAdsEvent(const std::string& eventId, bool click) { Send(eventId, click ? "Click" : "Play"); }

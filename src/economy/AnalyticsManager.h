@@ -19,6 +19,8 @@ public:
     void SendLevelNotFinishEvent(const std::string& levelName);
     void SendUnlockEvent(int levelId);
     void SendPassEvent(int levelId);
+    // A chess game: "Start", "Win" or "Fail".
+    void SendChessEvent(const std::string& label);
     // Advert events: label "Play" when granted, "Click" when clicked.
     void SendAdsEvent(const std::string& eventId, bool click);
 

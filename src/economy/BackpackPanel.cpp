@@ -17,6 +17,7 @@
 #include "economy/Backpack.h"
 #include "economy/DailyGift.h"
 #include "economy/ItemPanels.h"
+#include "economy/ItemPreview.h"
 #include "economy/ItemUse.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Tweens.h"
@@ -24,6 +25,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "machine/CharacterMood.h"
+#include "machine/Pets.h"
+#include "machine/Tasks.h"
+#include "machine/Wishes.h"
 #include "machine/MachineMaterials.h"
 #include "ui/ChildParts.h"
 #include "ui/UIManager.h"
@@ -88,9 +92,11 @@ int BackpackPanel::TypedQuantity(std::string_view text, int stack) {
     const char* last = first + text.size();
     if (first != last && *first == '+') ++first;
     auto [end, ec] = std::from_chars(first, last, n);
-    if (ec == std::errc::result_out_of_range)
+    if (end != last)
+        n = 1;  // not a whole number
+    else if (ec == std::errc::result_out_of_range)
         n = (first != last && *first == '-') ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
-    else if (ec != std::errc() || end == first)
+    else if (ec != std::errc())
         n = 1;
     n = std::clamp<long long>(n, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
     int count = static_cast<int>(n);
@@ -179,6 +185,7 @@ void BackpackPanel::SelectCarriedSlot(int slot) { Select(From::Carried, -1, slot
 void BackpackPanel::Open() {
     UIManager* ui = Ui();
     gc_.mood().CheckMoodDecay();
+    gc_.wishes().RefreshWish();
     gc_.mood().ShowMood(gc_.mood().CurrentMood());
     if (ui) {
         const WantInfo& want = GameData::Get().Want;
@@ -190,6 +197,8 @@ void BackpackPanel::Open() {
     ClearSelection();
     if (ui) ui->KillAllTweens();
     gc_.ShowModelGroup(ModelGroup::Package);
+    gc_.pets().ShowPets();
+    if (!GameData::Get().NewCompletedTask.empty()) Tasks::StartTaskButtonPulse();
     selectedCount = 1;
     selectAll = false;
     backpackPage = 1;
@@ -208,6 +217,7 @@ void BackpackPanel::Open() {
 }
 
 void BackpackPanel::Close() {
+    gc_.preview().Drop();
     gc_.machine().ReturnMachineMaterials();
     UIManager* ui = Ui();
     itempanels::BackToHub(gc_, ui ? ui->PackagePanel.gameObject() : nullptr);
@@ -358,6 +368,10 @@ void BackpackPanel::Sort() {
     ClearSelection();
     RefreshBackpackPanel();
     Log::Info("背包整理");
+}
+
+void BackpackPanel::OpenPreview() {
+    if (const ItemRecord* item = selectedItem()) gc_.preview().ShowItemModel(*item);
 }
 
 // ---------------------------------------------------------------- redraws

@@ -35,6 +35,8 @@ public:
     void PutBackSelected();
     void DropSelected();
     void Sort();
+    // The turning picture of the selected item.
+    void OpenPreview();
 
     void RefreshBackpackPanel();
     void RefreshItemDetail();

@@ -15,6 +15,8 @@
 #include "economy/RandomRewards.h"
 #include "engine/ui/Button.h"
 #include "machine/CharacterMood.h"
+#include "machine/Pets.h"
+#include "machine/Wishes.h"
 #include "play/GameSound.h"
 #include "play/PlayerColorControl.h"
 #include "ui/UIManager.h"
@@ -60,8 +62,8 @@ int ItemUse::UseItem(const ItemRecord& item, int count, bool quiet) {
         const int coins = Clamped(static_cast<long long>(count) * PrizeRingCoins(id));
         gc_.ChangeCoins(coins);
         Show("获得 " + TextColors::ColorText(coins, TextColors::Get().Red) + " 金币！");
-    } else if (id == 2000012 || id == 2000014) {
-        UsePet(id == 2000012 ? 0 : 1);
+    } else if (Pets::IsHatchedEgg(id)) {
+        gc_.pets().AdoptPet(id);
     } else if (id >= 2001000 && id <= 2001002) {
         UseRecipe(id - 2001000);
     } else if (id >= 2000300 && id <= 2000303) {
@@ -80,23 +82,14 @@ int ItemUse::UseItem(const ItemRecord& item, int count, bool quiet) {
 
 void ItemUse::Drink(const ItemRecord& item, int count, bool quiet) {
     Play(&GameSound::drinkWaterSound);
+    const WantInfo& want = GameData::Get().Want;
+    if (want.IsDone == 0 && (want.WantKind == 0 || want.WantKind == 1) && want.WantedItemId == item.Id)
+        gc_.wishes().FulfilWish(want.WantKind);
     if (ItemId::BrandDigit(item.Id) == 2) {
         gc_.rewards().DrawPrizeRings(count, ItemId::GradeDigit(item.Id), quiet);
     } else {
         gc_.backpack().AddToBackpackById(2000001, count);
     }
-}
-
-void ItemUse::UsePet(int pet) {
-    auto& pets = GameData::Get().Pets;
-    if (std::find(pets.begin(), pets.end(), pet) != pets.end()) {
-        Show("你已经有这个宠物了！");
-    } else {
-        pets.push_back(pet);
-        Show("获得宠物 " + TextColors::ColorText("1", TextColors::Get().Red) + " 个！");
-    }
-    if (SaveLoadManager* save = Save()) save->SavePets();
-    gc_.CheckTasks(12);
 }
 
 void ItemUse::UseRecipe(int kind) {
@@ -152,4 +145,5 @@ void ItemUse::Cure(int id) {
 
 void ItemUse::CuredMessage() {
     Show("状态好转！");
+    gc_.mood().ShowMood(Mood::Normal);
 }

@@ -22,7 +22,6 @@ public:
 
 private:
     void Drink(const ItemRecord& item, int count, bool quiet);
-    void UsePet(int pet);
     void UseRecipe(int kind);
     void UseDye(int id);
     void Cure(int id);

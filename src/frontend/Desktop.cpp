@@ -97,7 +97,8 @@ void Desktop::Render(int& width, int& height) {
     scene_.Draw(list_, width, height);
     scene_.Present(width, height);
     if (auto* ui = world.GetSystem<eng::UiEventSystem>())
-        ui_.Draw(*ui, world.assets().root(), width, height);
+        ui_.Draw(*ui, world.assets().root(), width, height,
+                 [this](const std::string& name) { return scene_.TargetTexture(name); });
 }
 
 void Desktop::DrawFrame() {

@@ -112,7 +112,29 @@ bool SceneRenderer::Init(std::string& error) {
     return true;
 }
 
+void SceneRenderer::DrawTargets(const eng::RenderList& list) {
+    for (auto& [name, drawn] : drawnThisFrame_) drawn = false;
+    for (const eng::TargetView& view : list.targets) {
+        std::unique_ptr<RenderTarget>& target = named_[view.target];
+        if (!target) target = std::make_unique<RenderTarget>();
+        if (!target->Ensure(view.width, view.height)) continue;
+        target->BindCurrent();
+        glViewport(0, 0, view.width, view.height);
+        // A picture's camera keeps no focus in sight.
+        DrawView(list, *view.camera, 0, static_cast<float>(view.width) / static_cast<float>(view.height));
+        drawnThisFrame_[view.target] = true;
+    }
+}
+
+GLuint SceneRenderer::TargetTexture(const std::string& name) const {
+    auto drawn = drawnThisFrame_.find(name);
+    if (drawn == drawnThisFrame_.end() || !drawn->second) return 0;
+    auto it = named_.find(name);
+    return it == named_.end() ? 0 : it->second->current();
+}
+
 void SceneRenderer::Draw(const eng::RenderList& list, int windowWidth, int windowHeight) {
+    DrawTargets(list);
     float aspect = static_cast<float>(windowWidth) / static_cast<float>(std::max(windowHeight, 1));
     auto hasEffects = [](const eng::Camera* c) {
         return std::any_of(c->postEffects.begin(), c->postEffects.end(),
@@ -156,7 +178,10 @@ void SceneRenderer::ClearUnlessTheFirstCameraDoes(const eng::RenderList& list) {
 }
 
 void SceneRenderer::DrawCamera(const eng::RenderList& list, size_t index, float aspect) {
-    const eng::Camera& cam = *list.cameras[index];
+    DrawView(list, *list.cameras[index], index < 32 ? 1u << index : 0, aspect);
+}
+
+void SceneRenderer::DrawView(const eng::RenderList& list, const eng::Camera& cam, uint32_t focusBit, float aspect) {
     const eng::Color& bg = cam.backgroundColor;
     if (cam.clearFlags == eng::CameraClear::SolidColor) {
         glClearColor(bg.r, bg.g, bg.b, 1);
@@ -188,7 +213,7 @@ void SceneRenderer::DrawCamera(const eng::RenderList& list, size_t index, float 
     glUniform3f(lit_.Uniform("uFog"), list.fogStart, list.fogEnd, list.fog ? 1.0f : 0.0f);
     GLint uUnlit = lit_.Uniform("uUnlit");
 
-    SortForDrawing(list, index);
+    SortForDrawing(list, cam, focusBit);
     auto drawPass = [&](bool outline) {
         // Outlines are the back faces pushed out along the normals, drawn unlit.
         glCullFace(outline ? GL_FRONT : GL_BACK);
@@ -205,13 +230,11 @@ void SceneRenderer::DrawCamera(const eng::RenderList& list, size_t index, float 
     glDisable(GL_DEPTH_TEST);
 }
 
-void SceneRenderer::SortForDrawing(const eng::RenderList& list, size_t index) {
+void SceneRenderer::SortForDrawing(const eng::RenderList& list, const eng::Camera& cam, uint32_t bit) {
     // Opaque items grouped by mesh, so that equal meshes draw in one call; near
     // first within a group and groups by their nearest member, so that the depth
     // test spares the shading of what is hidden. Blended ones far to near, so that
     // each shows what lies behind it.
-    const eng::Camera& cam = *list.cameras[index];
-    const uint32_t bit = index < 32 ? 1u << index : 0;
     eng::Vector3 eye = cam.transform().position(), forward = cam.transform().forward();
     order_.clear();
     blended_.clear();

@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
@@ -204,7 +205,7 @@ void UiRenderer::Submit(const eng::UiNode& n) {
 }
 
 void UiRenderer::Draw(eng::UiEventSystem& ui, const std::filesystem::path& root, int width,
-                      int height) {
+                      int height, const std::function<GLuint(const std::string&)>& pictureOf) {
     const auto& nodes = ui.Layout().nodes();
     if (nodes.empty()) return;
     // Scroll views clip what lies inside their viewports.
@@ -237,13 +238,16 @@ void UiRenderer::Draw(eng::UiEventSystem& ui, const std::filesystem::path& root,
             }
         }
         eng::Color tint{rgb, rgb, rgb, a};
-        if (n.graphic) {
+        if (n.graphic && n.graphic->buildsGeometry()) {
             eng::Color c = n.graphic->color();
             c = {c.r * rgb, c.g * rgb, c.b * rgb, c.a * a};
             if (auto* img = dynamic_cast<const eng::Image*>(n.graphic))
                 ImageMesh(n, *img, c, root);
             else if (auto* txt = dynamic_cast<const eng::Text*>(n.graphic))
                 TextMesh(n, *txt, c, caretTexts.count(n.object) > 0);
+            else if (auto* raw = dynamic_cast<const eng::RawImage*>(n.graphic);
+                     raw && pictureOf && !raw->texture().empty() && pictureOf(raw->texture()))
+                AddQuad(ToPixels(n.screenRect), c, pictureOf(raw->texture()), ToPixels(raw->uvRect()));
             else if (n.graphic->color().a > 0)
                 AddQuad(ToPixels(n.screenRect), c);
         }

@@ -5,6 +5,7 @@
 // texts with colour tags, pressed and disabled tints, sliders, toggles, the caret
 // of the focused input field, and scroll views clipped to their viewports.
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,8 +27,10 @@ class UiRenderer {
 public:
     // A missing font is reported and leaves texts undrawn; everything else still draws.
     bool Init(const std::string& fontPath, std::string& error);
+    // pictureOf gives the texture of a picture drawn this frame by its name (0: none);
+    // a RawImage showing such a name draws it, any other RawImage only its colour.
     void Draw(eng::UiEventSystem& ui, const std::filesystem::path& assetRoot, int width,
-              int height);
+              int height, const std::function<GLuint(const std::string&)>& pictureOf = {});
 
 private:
     struct Mesh {

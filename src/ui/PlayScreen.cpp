@@ -5,6 +5,7 @@
 
 #include "data/GameSettings.h"
 #include "engine/ui/EventTrigger.h"
+#include "engine/ui/RectTransform.h"
 #include "play/NamedPoolSet.h"
 #include "play/PoolObjectControl.h"
 #include "ui/ChildParts.h"
@@ -48,6 +49,13 @@ void PlayScreen::FillRow(eng::Transform& row) {
         icon->transform().SetParent(&row, false);
         icon->transform().set_localScale(eng::Vector3::One());
         icon->transform().set_localRotation(eng::Quaternion::Identity());
+        // Side by side from the row's left edge.
+        if (auto* rect = icon->GetComponent<eng::RectTransform>()) {
+            const float step = rect->sizeDelta().x + 4;
+            const auto* rowRect = row.gameObject().GetComponent<eng::RectTransform>();
+            const float left = rowRect ? -rowRect->sizeDelta().x / 2 : 0;
+            rect->set_anchoredPosition({left + step * (static_cast<float>(i) + 0.5f), 0});
+        }
         if (!icon->GetComponent<PoolObjectControl>()) icon->AddComponent<PoolObjectControl>();
     }
 }

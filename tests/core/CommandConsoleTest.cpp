@@ -105,6 +105,7 @@ std::vector<Case> Cases() {
         {"/AddItem-2000101|0", true, K, "", Change::None},
         {"/AddItem-2000101|-2", true, K, "", Change::None},
         {"/AddItem-2000101|3|4", true, K, "", Change::None},
+        {"/AddItem-999999999|3", true, K, "", Change::None},  // not an item of the game
         {"/Unlock-3", true, K, "关卡3已解锁！", Change::Unlock, 3},
         {"/Unlock-20", true, K, "", Change::None},
         {"/Unlock-0", true, K, "", Change::None},
@@ -138,6 +139,8 @@ std::vector<Case> Cases() {
         {"mJDxETE8F98=", false, K, "参数错误", Change::None},  // "1|0": the count is missing
         {"xEL4zA6PoCBP77v/ROcbrg==", false, K, "参数1错误", Change::None},  // "1|0|5"
         {"vtLkwOE9zcYuJCNcDbvQvQ==", false, K, "参数1错误", Change::None},  // "1|-3|2"
+        {"oljCbNLijxoYTGIMuhPeOVlsTTliPJXjrHpCbECdlAI=", false, K, "参数1错误",
+         Change::None},  // "1|999999999|3": not an item of the game
         {"wOjPBDIkdkIjGe/4EDgI5Xu587zsKIA5zXNABM52IA4=", false, K, "参数2错误",
          Change::None},  // "1|2000101|-1"
         {"wOjPBDIkdkIjGe/4EDgI5UXVbGfBiGcB", false, K, "参数2错误", Change::None},  // "1|2000101|0"

@@ -5,11 +5,13 @@
 
 #include "data/GameData.h"
 #include "data/GameSettings.h"
+#include "data/SaveAlert.h"
 #include "data/SaveConfig.h"
 #include "data/SettingsApplier.h"
 #include "engine/core/Log.h"
 #include "engine/platform/WallClock.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/FileIO.h"
 #include "support/TempFolder.h"
 
 class DataFixture : public ::testing::Test {
@@ -23,9 +25,12 @@ protected:
         GameData::Reset();
         GameSettings::Reset();
         SettingsApplier::Hooks() = {};
+        SaveAlert::Reset();
         eng::Log::Clear();
     }
     void TearDown() override {
+        eng::FileIO::SimulateWriteFailure(0);
+        SaveAlert::Reset();
         GameSettings::Reset();
         GameData::Reset();
         SettingsApplier::Hooks() = {};

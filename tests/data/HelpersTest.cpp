@@ -38,6 +38,19 @@ TEST(GZipHelper, BadInputGetsAReasonNotGarbage) {
     EXPECT_FALSE(GZipHelper::Decompress({0x1f, 0x8b, 0, 0}, &why));
 }
 
+TEST(GZipHelper, AFewBytesThatUnpackPastTheCapAreRefused) {
+    // One megabyte of zeros packs to about a kilobyte; the members follow one another.
+    const auto member = GZipHelper::Compress(std::vector<uint8_t>(1u << 20));
+    std::vector<uint8_t> bomb;
+    for (size_t i = 0; i <= GZipHelper::kMaxUnpackedBytes >> 20; ++i)
+        bomb.insert(bomb.end(), member.begin(), member.end());
+    std::string why;
+    EXPECT_FALSE(GZipHelper::Decompress(bomb, &why));
+    EXPECT_EQ(why, "unpacks to more than " + std::to_string(GZipHelper::kMaxUnpackedBytes) + " bytes");
+    bomb.resize(member.size() * (GZipHelper::kMaxUnpackedBytes >> 20));
+    EXPECT_EQ(GZipHelper::Decompress(bomb)->size(), GZipHelper::kMaxUnpackedBytes) << "up to the cap is fine";
+}
+
 TEST(AesHelper, EncryptsWithCbcAndPkcs7) {
     const std::string key = "0123456789abcdef0123456789abcdef";
     const std::vector<uint8_t> iv(16, 0);

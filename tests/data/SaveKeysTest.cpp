@@ -1,9 +1,8 @@
-#include "data/SaveKeys.h"
-
 #include <functional>
 
 #include "ManagerFixture.h"
 #include "data/ItemList.h"
+#include "data/SaveKeys.h"
 #include "data/SaveLoadManager.h"
 #include "data/TextColors.h"
 
@@ -16,20 +15,22 @@ TEST_F(SaveKeysTest, PlayerDataRoundTripsEveryField) {
     data().Characters = {{2, c}, {5, CharacterInfo{5, "", 1, 1, 0, 0, 1000, 0, 0}}};
     data().CurPlayerIndex = 2;
     ASSERT_TRUE(manager->SavePlayerData());
-    EXPECT_EQ(file().Get<eng::IntArrayList>("PlayerData")->at(0), (std::vector<int>{2, 100, 3, 1, 4500, 5000, 85, 3}));
+    EXPECT_EQ(file().Get<eng::IntArrayList>("PlayerData")->at(0),
+              (std::vector<int>{2, 100, 3, 1, 4500, 5000, 85, 3}));
     Restart();
     manager->LoadPlayerData();
     ASSERT_EQ(data().Characters.size(), 2u);
     const CharacterInfo& back = data().Characters.at(2);
-    EXPECT_EQ(std::vector<int>({back.Id, back.Coins, back.Hearts, back.ExtraHearts, back.Growth, back.NeededGrowth,
-                                back.MaxEnergy, back.Mood}),
+    EXPECT_EQ(std::vector<int>({back.Id, back.Coins, back.Hearts, back.ExtraHearts, back.Growth,
+                                back.NeededGrowth, back.MaxEnergy, back.Mood}),
               (std::vector<int>{2, 100, 3, 1, 4500, 5000, 85, 3}));
     EXPECT_EQ(back.Name, "");
     EXPECT_EQ(data().CurPlayerIndex, 2);
 }
 
 TEST_F(SaveKeysTest, StoredCharactersThatAreNoneOrAllShortGiveTheStarterCharacter) {
-    for (const eng::IntArrayList& stored : {eng::IntArrayList{}, eng::IntArrayList{{3, 100, 2}, {}}}) {
+    for (const eng::IntArrayList& stored :
+         {eng::IntArrayList{}, eng::IntArrayList{{3, 100, 2}, {}}}) {
         SCOPED_TRACE(stored.size());
         eng::Log::Clear();
         file().Set("PlayerData", stored);
@@ -53,7 +54,9 @@ TEST_F(SaveKeysTest, WithoutCharactersNothingIsWrittenAndThePlayerIsTold) {
 }
 
 TEST_F(SaveKeysTest, TheFirstCharacterOfAnIdWinsAndShortArraysAreSkipped) {
-    file().Set("PlayerData", eng::IntArrayList{{1, 10, 1, 0, 0, 1000, 0, 0}, {1, 99, 1, 0, 0, 1000, 0, 0}, {4, 5}});
+    file().Set(
+        "PlayerData",
+        eng::IntArrayList{{1, 10, 1, 0, 0, 1000, 0, 0}, {1, 99, 1, 0, 0, 1000, 0, 0}, {4, 5}});
     file().Set("CurPlayerIndex", 1);
     manager->LoadPlayerData();
     ASSERT_EQ(data().Characters.size(), 1u);
@@ -139,7 +142,8 @@ TEST_F(SaveKeysTest, ItemListsKeepIdAndCountAndClampToMaxCount) {
         eng::Log::Clear();
         k.load(*manager);
         EXPECT_TRUE(eng::Log::Contains(k.missingLog));
-        (data().*k.list) = {ItemRecord::CreateItem(3000001, 50), ItemRecord::CreateItem(2000011, 1)};
+        (data().*k.list) = {ItemRecord::CreateItem(3000001, 50),
+                            ItemRecord::CreateItem(2000011, 1)};
         k.save(*manager);
         file().Set(k.key, eng::IntArrayList{{3000001, 50}, {2000011, 5}, {7}});
         Restart();
@@ -173,7 +177,8 @@ TEST_F(SaveKeysTest, StoredStockIsMergedIntoTheDefaultStore) {
     ItemList::Find(data().StoreItems, 2000401)->Count = 3;
     ItemList::AddMerged(data().StoreItems, ItemRecord::CreateItem(2000125, 1), 2);
     manager->SaveStoreItems();
-    EXPECT_EQ(file().Get<eng::IntArrayList>("StoreItems"), (eng::IntArrayList{{2000401, 3}, {2000125, 2}}));
+    EXPECT_EQ(file().Get<eng::IntArrayList>("StoreItems"),
+              (eng::IntArrayList{{2000401, 3}, {2000125, 2}}));
     Restart();
     manager->LoadStoreItems();
     ASSERT_EQ(data().StoreItems.size(), 25u);
@@ -205,8 +210,11 @@ TEST_F(SaveKeysTest, OilRoundTripsThroughItsFiveArrays) {
     data().Oil.Profit = -11;
     data().Oil.Balance = -300;
     manager->SaveOil();
-    EXPECT_EQ(file().Get<eng::IntArrayList>("Oil"),
-              (eng::IntArrayList{{2024, 5, 20, 13}, {0, 1}, {500, 480, 530}, {1, 2, 3, 0, 0, 0}, {6, 11, 22, -11, -300}}));
+    EXPECT_EQ(file().Get<eng::IntArrayList>("Oil"), (eng::IntArrayList{{2024, 5, 20, 13},
+                                                                       {0, 1},
+                                                                       {500, 480, 530},
+                                                                       {1, 2, 3, 0, 0, 0},
+                                                                       {6, 11, 22, -11, -300}}));
     Restart();
     manager->LoadOil();
     EXPECT_EQ(OilMarketInfo::RoundTime, eng::DateTime(2024, 5, 20, 13, 0, 0));
@@ -220,10 +228,10 @@ TEST_F(SaveKeysTest, OilRoundTripsThroughItsFiveArrays) {
 
 TEST_F(SaveKeysTest, OilThatDoesNotFitItsLayoutIsSkipped) {
     const eng::IntArrayList bad[] = {
-        {{2024, 5, 20, 13}, {0, 1}, {}, {0, 0, 0, 0, 0, 0}},           // four arrays
+        {{2024, 5, 20, 13}, {0, 1}, {}, {0, 0, 0, 0, 0, 0}},               // four arrays
         {{2024, 5, 20}, {0, 1}, {}, {0, 0, 0, 0, 0, 0}, {1, 2, 3, 4, 5}},  // short time
-        {{2024, 5, 20, 13}, {0, 1}, {}, {}, {1, 2, 3}},                  // short sums
-        {{2024, 13, 20, 13}, {0, 1}, {}, {}, {1, 2, 3, 4, 5}},           // no such month
+        {{2024, 5, 20, 13}, {0, 1}, {}, {}, {1, 2, 3}},                    // short sums
+        {{2024, 13, 20, 13}, {0, 1}, {}, {}, {1, 2, 3, 4, 5}},             // no such month
     };
     for (const auto& arrays : bad) {
         data().Oil.Holding = 42;
@@ -232,7 +240,8 @@ TEST_F(SaveKeysTest, OilThatDoesNotFitItsLayoutIsSkipped) {
         EXPECT_EQ(data().Oil.Holding, 42);
     }
     // More than six bought values keep the first six.
-    file().Set("Oil", eng::IntArrayList{{2024, 5, 20, 13}, {0, 0}, {}, {1, 2, 3, 4, 5, 6, 7}, {1, 2, 3, 4, 5}});
+    file().Set("Oil", eng::IntArrayList{
+                          {2024, 5, 20, 13}, {0, 0}, {}, {1, 2, 3, 4, 5, 6, 7}, {1, 2, 3, 4, 5}});
     manager->LoadOil();
     EXPECT_EQ(data().Oil.BoughtPerSlot[5], 6);
     EXPECT_EQ(data().Oil.Holding, 1);
@@ -304,7 +313,8 @@ TEST_F(SaveKeysTest, MissingKeysLeaveTheirFieldsAndSayWhatWasMissing) {
     EXPECT_EQ(data().Chess, before.Chess);
     EXPECT_EQ(data().PlayerColor, before.PlayerColor);
     EXPECT_EQ(data().Want.WantKind, 1);
-    for (const char* line : {"没有石油信息", "没有石油交易信息", "没有孵化信息", "没有新完成任务", "没有配方信息"})
+    for (const char* line :
+         {"没有石油信息", "没有石油交易信息", "没有孵化信息", "没有新完成任务", "没有配方信息"})
         EXPECT_TRUE(eng::Log::Contains(line)) << line;
     EXPECT_FALSE(eng::Log::Contains("读取颜色成功"));
 }
@@ -330,13 +340,19 @@ TEST_F(SaveKeysTest, AWishAcrossMidnightKeepsItsDeadlineOnTheNextDay) {
         eng::IntList stored;
         eng::DateTime start, deadline;
     } cases[] = {
-        {eng::DateTime(2024, 5, 20, 23, 58, 0), {0, 20, 23, 55, 21, 0, 5, 1001100, 0},
-         eng::DateTime(2024, 5, 20, 23, 55, 0), eng::DateTime(2024, 5, 21, 0, 5, 0)},
-        {eng::DateTime(2024, 6, 1, 0, 2, 0), {0, 31, 23, 55, 1, 0, 5, 1001100, 0},
-         eng::DateTime(2024, 5, 31, 23, 55, 0), eng::DateTime(2024, 6, 1, 0, 5, 0)},
+        {eng::DateTime(2024, 5, 20, 23, 58, 0),
+         {0, 20, 23, 55, 21, 0, 5, 1001100, 0},
+         eng::DateTime(2024, 5, 20, 23, 55, 0),
+         eng::DateTime(2024, 5, 21, 0, 5, 0)},
+        {eng::DateTime(2024, 6, 1, 0, 2, 0),
+         {0, 31, 23, 55, 1, 0, 5, 1001100, 0},
+         eng::DateTime(2024, 5, 31, 23, 55, 0),
+         eng::DateTime(2024, 6, 1, 0, 5, 0)},
         // Read two days later: still the old dates, so the wish has run out.
-        {eng::DateTime(2024, 5, 23, 9, 0, 0), {0, 20, 23, 55, 21, 0, 5, 1001100, 0},
-         eng::DateTime(2024, 5, 20, 23, 55, 0), eng::DateTime(2024, 5, 21, 0, 5, 0)},
+        {eng::DateTime(2024, 5, 23, 9, 0, 0),
+         {0, 20, 23, 55, 21, 0, 5, 1001100, 0},
+         eng::DateTime(2024, 5, 20, 23, 55, 0),
+         eng::DateTime(2024, 5, 21, 0, 5, 0)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.now.ToString());
@@ -355,6 +371,27 @@ TEST_F(SaveKeysTest, AWishStartingLaterThanNowStartsNow) {
     manager->LoadWant();
     EXPECT_EQ(data().Want.StartTime, eng::DateTime(2024, 5, 21, 8, 0, 0));
     EXPECT_EQ(data().Want.DeadlineTime, eng::DateTime(2024, 5, 21, 8, 10, 0));
+}
+
+TEST_F(SaveKeysTest, AnOpenWishOfAnUnknownKindOrForNoColaBecomesTheNoWishRecord) {
+    const eng::IntList stored[] = {
+        {2, 20, 14, 0, 20, 14, 10, 1001100, 0},  // kind 2
+        {0, 20, 14, 0, 20, 14, 10, 2000101, 0},  // hot water is no cola
+    };
+    for (const auto& a : stored) {
+        file().Set("Want", a);
+        manager->LoadWant();
+        EXPECT_EQ(data().Want.WantKind, -1);
+        EXPECT_EQ(data().Want.IsDone, 1);
+    }
+    EXPECT_EQ(eng::Log::Count("愿望数据无效"), 2u);
+}
+
+TEST_F(SaveKeysTest, NewCompletedTasksKeepEachKnownIdOnce) {
+    file().Set("NewCompletedTask", eng::IntList{25, 2, 8, 25, 43, 12});
+    manager->LoadNewCompletedTask();
+    EXPECT_EQ(data().NewCompletedTask, (std::vector<int>{25, 8, 12}));
+    EXPECT_EQ(eng::Log::Count("未知或重复"), 3u);
 }
 
 TEST_F(SaveKeysTest, TheNoWishRecordSurvivesARestart) {

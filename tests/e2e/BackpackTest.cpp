@@ -5,6 +5,9 @@
 #include <filesystem>
 
 #include "economy/BackpackPanel.h"
+#include "economy/ItemPreview.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/RawImage.h"
 #include "support/GameFixture.h"
 #include "support/TempAssets.h"
 
@@ -39,15 +42,13 @@ protected:
         ASSERT_TRUE(Click("PackageBtn"));
         if (Active("FirstPackageTipsBtn")) ASSERT_TRUE(Click("FirstPackageTipsBtn", 0.1f));
     }
-    // A cell click as the list raises it.
-    void ClickCell(int slot) {
-        ui().OnPackageItemClick(slot);
-        Run(0.4f);
+    // The detail covers the lists: a player closes it before picking another cell.
+    void ClickCellOf(const std::string& list, int slot) {
+        if (Active("PackageItemDetail")) ASSERT_TRUE(Click("SelectDetailCloseBtn"));
+        ASSERT_TRUE(Click(list + "/" + std::to_string(slot)));
     }
-    void ClickCarried(int slot) {
-        ui().OnSelfItemClick(slot);
-        Run(0.4f);
-    }
+    void ClickCell(int slot) { ClickCellOf("HubCanvas/MainUI/PackagePanel/Default/PackageImage/PackageContent", slot); }
+    void ClickCarried(int slot) { ClickCellOf("HubCanvas/MainUI/PackagePanel/Default/SelfItemList", slot); }
     void SelectInBackpack(int id) {
         const int index = IndexOf(id);
         ASSERT_GE(index, 0) << id;
@@ -206,6 +207,52 @@ TEST_F(BackpackTest, ASixthKindIsRefusedAndStaysInTheBackpack) {
     EXPECT_EQ(TipsText(), "携带物品已达上限！");
     EXPECT_EQ(CountOf(Pack(), 2000103), 2);
     EXPECT_EQ(Carried().size(), 5u);
+}
+
+TEST_F(BackpackTest, TheItemPictureTurnsInItsPreviewAndClosesWithoutALeftover) {
+    gc().backpack().AddToBackpackById(kCoolCola, 1);
+    OpenBackpack();
+    SelectInBackpack(kCoolCola);
+    EXPECT_TRUE(Active("SeeItemDetailImageTips")) << "the first picture tip is for colas";
+    ASSERT_TRUE(Click("SelectedDetailImage"));
+    ASSERT_TRUE(RunUntil([this] { return gc().preview().itemModel() != nullptr && !UIManager::IsTouchBlocked(); }, 3));
+    EXPECT_TRUE(Active("ShowItemPanel"));
+    EXPECT_EQ(ui().ShowItemImage.get()->texture(), "ShowItemRT");
+    eng::Camera* camera = gc().preview().itemModel()->GetComponentInChildren<eng::Camera>();
+    ASSERT_NE(camera, nullptr);
+    EXPECT_EQ(camera->targetTexture.name, "ShowItemRT");
+    EXPECT_EQ(camera->targetTexture.width, 512);
+    EXPECT_EQ(GameSettings::Get().FirstGuide.ItemDetailTips, 1);
+    EXPECT_FALSE(Active("SeeItemDetailImageTips"));
+
+    ASSERT_TRUE(Click("ShowItemCloseBtn"));
+    EXPECT_FALSE(Active("ShowItemPanel"));
+    EXPECT_EQ(gc().preview().itemModel(), nullptr);
+    EXPECT_EQ(ui().ShowItemImage.get()->texture(), "");
+    EXPECT_EQ(ui().StopTouchCount(), 0);
+}
+
+TEST_F(BackpackTest, APreviewThatArrivesLateOrWithoutAModelLeavesNothingAndInputFree) {
+    // Closed before its loads arrive.
+    gc().preview().ShowItemModel(ItemRecord::CreateItem(kCoolCola, 1));
+    gc().preview().Drop();
+    Run(0.5f);
+    EXPECT_EQ(gc().preview().itemModel(), nullptr);
+    EXPECT_FALSE(Active("ShowItemPanel"));
+    EXPECT_EQ(ui().StopTouchCount(), 0);
+    int previews = 0;
+    eng::World::Current().ForEachLiveObject(
+        [&](eng::GameObject& g) { previews += g.name().rfind("ShowItem_", 0) == 0 ? 1 : 0; }, true);
+    EXPECT_EQ(previews, 0) << "the late model is destroyed";
+
+    // An item whose picture has no model.
+    ItemRecord odd = ItemRecord::CreateItem(kCoolCola, 1);
+    odd.IconId = 1234567;
+    gc().preview().ShowItemModel(odd);
+    Run(0.5f);
+    EXPECT_EQ(gc().preview().itemModel(), nullptr);
+    EXPECT_FALSE(Active("ShowItemPanel"));
+    EXPECT_EQ(ui().StopTouchCount(), 0);
 }
 
 }  // namespace

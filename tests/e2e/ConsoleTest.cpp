@@ -2,7 +2,9 @@
 // the enciphered command pasted in pays once and reaches the save file.
 #include "core/CommandConsole.h"
 #include "core/SupportKey.h"
+#include "engine/platform/Random.h"
 #include "support/GameFixture.h"
+#include "support/SupportCipher.h"
 
 namespace {
 
@@ -44,6 +46,26 @@ TEST_F(ConsoleTest, TheShownKeyOpensOneSupportCommand) {
     EXPECT_EQ(Type("mi2RNW2KAxpQIHGfF4Ah+g=="), "Command Error!") << "a new run has a new key";
     EXPECT_EQ(Type("你好"), "Command Error!");
     EXPECT_EQ(Type("/AddCoin"), "") << "developer commands are silent outside developer mode";
+    EXPECT_EQ(character().Coins, coins + 500);
+}
+
+TEST_F(ConsoleTest, ASupportCommandDoesNotWorkAgainAfterTheGameStartsAgain) {
+    // Each start is a new process, whose random source begins at its fixed seed
+    // until the game binary seeds it from the system.
+    auto startAsTheGameBinary = [this] {
+        eng::Random::Seed(eng::RandomSource::DefaultSeed);
+        eng::Random::SeedFromSystem();
+        Restart();
+        ASSERT_TRUE(Click("GameSettingBtn"));
+    };
+    startAsTheGameBinary();
+    const std::string command = EncipherSupportCommand("2|500", SupportKey::CurrentKey);
+    const int coins = character().Coins;
+    EXPECT_EQ(Type(command), "金币增加 500 。");
+    EXPECT_EQ(Type(command), "Command Error!") << "a new key after the command";
+    startAsTheGameBinary();
+    // Fails unless the new run drew the same key by chance (1 in 810,000).
+    EXPECT_EQ(Type(command), "Command Error!");
     EXPECT_EQ(character().Coins, coins + 500);
 }
 

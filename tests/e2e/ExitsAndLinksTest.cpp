@@ -2,6 +2,7 @@
 // scenes, the practice course's exit, and the quit after a restored backup.
 #include "core/SceneEntries.h"
 #include "net/AppConfig.h"
+#include "support/AssetsWithout.h"
 #include "support/GameFixture.h"
 #include "ui/ChildParts.h"
 
@@ -63,6 +64,7 @@ TEST_F(ExitsAndLinksTest, OnlyHttpAndHttpsAddressesAreOpened) {
 }
 
 TEST_F(ExitsAndLinksTest, SideScenesThatCannotLoadGiveTheHubBackAndKeepTheTicket) {
+    testsupport::AssetsWithout noChess({"scenes/ChessScene.json"});
     ASSERT_TRUE(Click("ChessBtn"));
     EXPECT_EQ(TipsText(), "场景加载失败！");
     ASSERT_TRUE(Click("ConfirmBtn"));

@@ -84,6 +84,9 @@ TEST_F(HubSceneTest, TheRedeemCodeAndWishButtonsRaiseTheirEvents) {
 
     int wishes = 0;
     ui().OnWantBtnClick = [&] { ++wishes; };
+    // The wish sits on the backpack's page and shows while a wish is open.
+    ui().PackagePanel.SetActive(true);
+    ui().WantPanel.SetActive(true);
     ASSERT_TRUE(Click("WantBtn"));
     EXPECT_EQ(wishes, 1);
 }

@@ -2,6 +2,9 @@
 
 #include "ui/ChildParts.h"
 #include "economy/DailyGift.h"
+#include "data/ItemId.h"
+#include "data/TextColors.h"
+#include "engine/ui/Image.h"
 
 namespace {
 
@@ -29,6 +32,35 @@ TEST_F(DailyGiftTest, TheButtonCountsWhatIsLeftTodayAndANewDayStartsAgain) {
     EXPECT_TRUE(Active("EveryDayGiftBtn"));
     EXPECT_EQ(ButtonText(), "5");
     EXPECT_EQ(GameSettings::Get().LastAddGamePlayDate, eng::DateTime(2024, 5, 21, 0, 0, 0));
+}
+
+TEST_F(DailyGiftTest, TheDailyGiftAddsItsPacksAndSavesThem) {
+    Boot();
+    gc().dailyGift().GiveDailyGift(2);
+    Run(0.2f);
+    EXPECT_EQ(TipsText(), "获得 每日礼包 2个！");
+    Restart();
+    const auto& pack = GameData::Get().PackageItems;
+    auto it = std::find_if(pack.begin(), pack.end(), [](const ItemRecord& i) { return i.Id == 4000003; });
+    ASSERT_NE(it, pack.end());
+    EXPECT_EQ(it->Count, 2);
+}
+
+TEST_F(DailyGiftTest, TheCollectionMarksTheColasMadeWhenItOpens) {
+    Boot();
+    eng::Transform* root = ui().CokeCollectionRoot.get();
+    ASSERT_EQ(root->childCount(), 180);
+    auto colour = [root](int cell) { return root->GetChild(cell)->gameObject().GetComponent<eng::Image>()->color(); };
+    const eng::Color plain = colour(179);
+    ASSERT_TRUE(Click("CokeCollectionBtn"));
+    EXPECT_TRUE(Active("CokeCollectionPanel"));
+    EXPECT_EQ(colour(179), plain) << "nothing made yet";
+    ASSERT_TRUE(Click("CokeCollectionCloseBtn"));
+
+    GameSettings::Get().CokeCollection[ItemId::MakeColaId(0, 1, 2, 9, 2, 0)] = 1;
+    ASSERT_TRUE(Click("CokeCollectionBtn"));
+    EXPECT_EQ(colour(179), TextColors::Get().Red);
+    EXPECT_EQ(colour(178), plain);
 }
 
 TEST(DailyGiftDayTest, SameDayComparesTheCalendarDate) {

@@ -9,7 +9,7 @@ rm -rf "$work" && mkdir -p "$work/data"
 export LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy COLAKICK_DATA_DIR="$work/data" COLAKICK_VERBOSE=1
 "$seed" >/dev/null
 run() {
-  xvfb-run -a -s "-screen 0 1280x720x24" "$game" "$@" >"$work/game.log" 2>&1 || { cat "$work/game.log"; exit 1; }
+  xvfb-run -a -s "-screen 0 1280x720x24" "$game" --steady "$@" >"$work/game.log" 2>&1 || { cat "$work/game.log"; exit 1; }
   grep -q "window open" "$work/game.log" || { echo "hub_to_level: the game did not open a window"; exit 1; }
 }
 

@@ -15,7 +15,7 @@ fail() { echo "level_keys: $1"; cat "$work/game.log"; exit 1; }
 # frame 520 and the player has control after the drink, at about frame 1000;
 # the resume counts down 2.1 s before play goes on.
 map=HubCanvas/MainUI/ChooseMapPanel
-xvfb-run -a -s "-screen 0 1280x720x24" "$game" --frames 1320 \
+xvfb-run -a -s "-screen 0 1280x720x24" "$game" --steady --frames 1320 \
   --click "HubCanvas/MainUI/DefaultPanel/MainMenu/StartGameBtn@420" \
   --click "HubCanvas/TopTipUIRoot/FirstTips/Window/FirstTipsBtn@460" \
   --click "$map/MapRightBtn@490" \

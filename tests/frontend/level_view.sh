@@ -13,7 +13,7 @@ export LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy COLAKICK_DATA_DIR="$work/da
 run() {
   rm -rf "$work/data" && mkdir -p "$work/data"
   "$seed" >/dev/null
-  xvfb-run -a -s "-screen 0 1280x720x24" "$game" "$@" >"$work/game.log" 2>&1 || { cat "$work/game.log"; exit 1; }
+  xvfb-run -a -s "-screen 0 1280x720x24" "$game" --steady "$@" >"$work/game.log" 2>&1 || { cat "$work/game.log"; exit 1; }
   grep -q "统计: Level0 Enter" "$work/game.log" || { echo "level_view: level 0 was not entered"; exit 1; }
 }
 # Start game, dismiss the first-time prompt, click the map's first level.

@@ -10,7 +10,7 @@ rm -rf "$work" && mkdir -p "$work/data"
 export LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy COLAKICK_DATA_DIR="$work/data"
 "$seed" >/dev/null
 run() {
-  xvfb-run -a -s "-screen 0 1280x720x24" "$game" "$@" >"$work/game.log" 2>&1 || { cat "$work/game.log"; exit 1; }
+  xvfb-run -a -s "-screen 0 1280x720x24" "$game" --steady "$@" >"$work/game.log" 2>&1 || { cat "$work/game.log"; exit 1; }
   if grep -q "cannot press" "$work/game.log"; then cat "$work/game.log"; exit 1; fi
 }
 # Colours of the sliders: the orange fill, the grey track, the white knob.

@@ -373,6 +373,9 @@ TEST_F(HubFixture, TheManagerAndItsHandlersSurviveHubReloads) {
     EXPECT_EQ(GameObject::FindObjectsOfType<UIManager>(true).size(), 1u);
     EXPECT_TRUE(eng::UiDriver::Click("PackageBtn"));
     EXPECT_TRUE(eng::UiDriver::Click("GameKeyBtn"));
+    // The wish sits on the backpack's page and shows while a wish is open.
+    UIManager::Instance()->PackagePanel.SetActive(true);
+    UIManager::Instance()->WantPanel.SetActive(true);
     EXPECT_TRUE(eng::UiDriver::Click("WantBtn"));
     EXPECT_EQ(opened, 1);
     EXPECT_EQ(keys, 1) << "the hub's own buttons are bound once, not once per hub load";

@@ -160,10 +160,9 @@ void Animator::Enter(int layer, int state, double time, float fadeSeconds) {
         r.current = p;
         r.next = {};
     }
-    if (onStateEnter) {
+    if (onStateEnter.listenerCount() > 0) {
         AnimatorStateInfo info{StateOf(layer, p), static_cast<float>(time)};
-        auto fn = onStateEnter;
-        Guarded(gameObject().name(), "animator state entry", [&] { fn(layer, info); });
+        Guarded(gameObject().name(), "animator state entry", [&] { onStateEnter.Invoke(layer, info); });
     }
 }
 

@@ -16,6 +16,7 @@
 
 #include "engine/anim/Animated.h"
 #include "engine/anim/AnimatorController.h"
+#include "engine/ui/UiEvent.h"
 
 namespace eng {
 
@@ -73,8 +74,8 @@ public:
 
     // Back to the default states and parameter values.
     void Rebind();
-    // Called when a layer enters a state (played, or the target of a starting fade).
-    std::function<void(int layer, const AnimatorStateInfo&)> onStateEnter;
+    // Raised when a layer enters a state (played, or the target of a starting fade).
+    UiEvent<int, const AnimatorStateInfo&> onStateEnter;
 
     void OnEnable() override;
     void Advance(float dt) override;

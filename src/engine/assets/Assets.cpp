@@ -53,7 +53,7 @@ std::optional<nlohmann::json> Assets::ReadJsonFile(const std::filesystem::path& 
     return parsed;
 }
 
-GameObject* Assets::LoadTemplate(const std::string& key) {
+GameObject* Assets::LoadTemplate(const std::string& key, int depth) {
     if (auto it = templates_.find(key); it != templates_.end()) {
         if (GameObject* g = it->second.get()) return g;
         templates_.erase(it);
@@ -72,7 +72,7 @@ GameObject* Assets::LoadTemplate(const std::string& key) {
         ctx.Error("template '" + key + "' includes itself");
     } else {
         loading_.push_back(key);
-        root = ObjectLoader::Build(*data, nullptr, ctx);
+        root = ObjectLoader::Build(*data, nullptr, ctx, depth);
         loading_.pop_back();
     }
     if (!root) {

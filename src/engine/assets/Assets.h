@@ -36,8 +36,10 @@ public:
     // Reads and parses a file; on failure logs "<file>: <problem>" and returns nothing.
     static std::optional<nlohmann::json> ReadJsonFile(const std::filesystem::path& file);
 
-    // Synchronous forms; the results are cached until released.
-    GameObject* LoadTemplate(const std::string& key);
+    // Synchronous forms; the results are cached until released. A template included
+    // by an object at `depth` is built from that depth on, so a chain of includes
+    // counts into the nesting limit; one that includes an ancestor is refused.
+    GameObject* LoadTemplate(const std::string& key, int depth = 0);
     JsonPtr LoadData(const std::string& key);
     // Registers an object made in code as a template under a key (it becomes dormant).
     void AddTemplate(const std::string& key, GameObject* root);

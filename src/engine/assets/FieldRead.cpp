@@ -56,4 +56,14 @@ void FieldRead::Vec3(const char* key, Vector3& out) {
     out = {(*f)[0].get<float>(), (*f)[1].get<float>(), (*f)[2].get<float>()};
 }
 
+void FieldRead::Floats(const char* key, std::vector<float>& out) {
+    const nlohmann::json* f = Find(key);
+    if (!f) return;
+    bool ok = f->is_array() && std::all_of(f->begin(), f->end(),
+                                           [](const nlohmann::json& e) { return e.is_number(); });
+    if (!ok) return Wrong(key, "a list of numbers");
+    out.clear();
+    for (const auto& e : *f) out.push_back(e.get<float>());
+}
+
 }  // namespace eng

@@ -4,6 +4,7 @@
 // and the component) and the build loads nothing. Negative durations count as 0.
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "engine/assets/LoadContext.h"
 #include "engine/math/Vector.h"
@@ -23,6 +24,8 @@ public:
     void Text(const char* key, std::string& out);
     // [x, y, z].
     void Vec3(const char* key, Vector3& out);
+    // [a, b, ...].
+    void Floats(const char* key, std::vector<float>& out);
 
 private:
     const nlohmann::json* Find(const char* key) const;

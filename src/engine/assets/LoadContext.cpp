@@ -17,15 +17,21 @@ void LoadContext::BindObject(const nlohmann::json& data, const char* key, Ref<Ga
     ResolveObject(*it, [&out](GameObject* g) { out = g; });
 }
 
-void LoadContext::BindObjects(const nlohmann::json& data, const char* key, std::vector<Ref<GameObject>>& out) {
+const nlohmann::json* LoadContext::PathList(const nlohmann::json& data, const char* key) {
     auto it = data.find(key);
-    if (it == data.end()) return;
+    if (it == data.end()) return nullptr;
     if (!it->is_array()) {
         Error(std::string("'") + key + "' must be a list of object paths");
-        return;
+        return nullptr;
     }
-    out.assign(it->size(), Ref<GameObject>{});
-    for (size_t i = 0; i < it->size(); ++i) ResolveObject((*it)[i], [&out, i](GameObject* g) { out[i] = g; });
+    return &*it;
+}
+
+void LoadContext::BindObjects(const nlohmann::json& data, const char* key, std::vector<Ref<GameObject>>& out) {
+    const nlohmann::json* list = PathList(data, key);
+    if (!list) return;
+    out.assign(list->size(), Ref<GameObject>{});
+    for (size_t i = 0; i < list->size(); ++i) ResolveObject((*list)[i], [&out, i](GameObject* g) { out[i] = g; });
 }
 
 GameObject* LoadContext::Lookup(GameObject* root, const std::string& path) const {

@@ -31,11 +31,22 @@ public:
         ResolveObject(*it, [&out](GameObject* g) { out = g ? g->GetComponent<T>() : nullptr; });
     }
     void BindObjects(const nlohmann::json& data, const char* key, std::vector<Ref<GameObject>>& out);
+    // A list of paths to objects with a T each; a null entry, or an object without a T, reads as none.
+    template <class T>
+    void BindComponents(const nlohmann::json& data, const char* key, std::vector<Ref<T>>& out) {
+        const nlohmann::json* list = PathList(data, key);
+        if (!list) return;
+        out.assign(list->size(), Ref<T>{});
+        for (size_t i = 0; i < list->size(); ++i)
+            ResolveObject((*list)[i], [&out, i](GameObject* g) { out[i] = g ? g->GetComponent<T>() : nullptr; });
+    }
 
     // Runs the deferred resolutions against the finished tree.
     void Finish(GameObject* root);
 
 private:
+    // The list of paths under key; none when absent, or (reported) when not a list.
+    const nlohmann::json* PathList(const nlohmann::json& data, const char* key);
     GameObject* Lookup(GameObject* root, const std::string& path) const;
 
     std::string source_;

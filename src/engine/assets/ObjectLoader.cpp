@@ -1,5 +1,7 @@
 #include "engine/assets/ObjectLoader.h"
 
+#include <algorithm>
+
 #include "engine/assets/Assets.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/JsonRead.h"
@@ -8,11 +10,19 @@
 
 namespace eng {
 namespace {
-constexpr int kMaxDepth = 64;  // guards against runaway nesting
+
+// Levels below t: 0 for an object without children. Trees are built at most
+// kMaxDepth deep, so this recursion is bounded.
+int Height(const Transform& t) {
+    int h = 0;
+    for (const Transform* child : t.children()) h = std::max(h, Height(*child) + 1);
+    return h;
 }
 
-GameObject* ObjectLoader::Build(const nlohmann::json& data, Transform* parent, LoadContext& ctx) {
-    GameObject* root = BuildNode(data, parent, ctx, 0);
+}  // namespace
+
+GameObject* ObjectLoader::Build(const nlohmann::json& data, Transform* parent, LoadContext& ctx, int depth) {
+    GameObject* root = BuildNode(data, parent, ctx, depth);
     if (root) ctx.Finish(root);
     if (ctx.failed()) {
         if (root) World::Current().DestroyNow(root);
@@ -37,9 +47,14 @@ GameObject* ObjectLoader::BuildNode(const nlohmann::json& data, Transform* paren
             ctx.Error("'template' must be a text");
             return nullptr;
         }
-        GameObject* tpl = world.assets().LoadTemplate(t->get<std::string>());
+        GameObject* tpl = world.assets().LoadTemplate(t->get<std::string>(), depth);
         if (!tpl) {
             ctx.Error("template '" + t->get<std::string>() + "' could not be loaded");
+            return nullptr;
+        }
+        // A template loaded earlier was built on its own; here it sits deeper.
+        if (depth + Height(tpl->transform()) > kMaxDepth) {
+            ctx.Error("objects nest too deeply");
             return nullptr;
         }
         go = world.Clone(*tpl, parent, true);

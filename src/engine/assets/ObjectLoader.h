@@ -15,8 +15,12 @@ namespace eng {
 
 class ObjectLoader {
 public:
+    // Objects nest at most this deep, templates included in templates counted in.
+    static constexpr int kMaxDepth = 64;
+
     // Returns the dormant root, or nullptr (with errors in ctx) when the data is bad.
-    static GameObject* Build(const nlohmann::json& data, Transform* parent, LoadContext& ctx);
+    // depth: how deep the root sits in a tree being built (an included template).
+    static GameObject* Build(const nlohmann::json& data, Transform* parent, LoadContext& ctx, int depth = 0);
 
 private:
     static GameObject* BuildNode(const nlohmann::json& data, Transform* parent, LoadContext& ctx, int depth);

@@ -31,7 +31,9 @@ int Transform::GetSiblingIndex() const {
 void Transform::SetSiblingIndex(int index) {
     if (!parent_) return;
     auto& v = parent_->children_;
-    v.erase(std::find(v.begin(), v.end(), this));
+    auto it = std::find(v.begin(), v.end(), this);
+    if (it == v.end()) return;  // the parent is being torn down and has let go of its children
+    v.erase(it);
     index = std::clamp(index, 0, static_cast<int>(v.size()));
     v.insert(v.begin() + index, this);
     ++hierarchyChanges_;
@@ -82,7 +84,8 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
 void Transform::DetachFromParent() {
     if (!parent_) return;
     auto& v = parent_->children_;
-    v.erase(std::find(v.begin(), v.end(), this));
+    // Absent when the parent is being torn down and has let go of its children.
+    if (auto it = std::find(v.begin(), v.end(), this); it != v.end()) v.erase(it);
     parent_ = nullptr;
     ++hierarchyChanges_;
 }

@@ -412,7 +412,12 @@ void World::DestroyNow(GameObject* go) {
 void World::TearDown(GameObject& go) {
     go.ForEachInHierarchy([](GameObject& g) { g.destroying_ = true; });
     Deactivate(go);
-    auto children = go.transform_.children_;
+    // The children go with their parent, so they leave its list all at once rather
+    // than one by one (which takes quadratic time with many children). Each keeps
+    // its parent pointer until its own teardown, for positions read in OnDestroy.
+    auto children = std::move(go.transform_.children_);
+    go.transform_.children_.clear();
+    ++Transform::hierarchyChanges_;
     for (Transform* ch : children) TearDown(*ch->owner_);
     for (size_t i = 0; i < go.components_.size(); ++i) TearDownComponent(*go.components_[i]);
     if (go.transform_.parent_) {

@@ -39,6 +39,11 @@ Vector3 RandomSource::OnUnitSphere() {
     }
 }
 
+void Random::SeedFromSystem() {
+    std::random_device entropy;
+    Seed(entropy());
+}
+
 RandomSource& Random::Shared() {
     static RandomSource source;
     return source;

@@ -33,6 +33,9 @@ private:
 class Random {
 public:
     static void Seed(uint32_t seed) { Shared().Seed(seed); }
+    // Seeds the shared source from the operating system's entropy, so each run of
+    // the game draws differently; the game binary does this once at start.
+    static void SeedFromSystem();
     static int Range(int min, int max) { return Shared().Range(min, max); }
     static float Range(float min, float max) { return Shared().Range(min, max); }
     static float Value() { return Shared().Value(); }

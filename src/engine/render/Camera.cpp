@@ -48,7 +48,9 @@ Camera* Camera::main() {
     auto cams = AllByDepth();
     for (Camera* c : cams)
         if (c->CompareTag("MainCamera")) return c;
-    return cams.empty() ? nullptr : cams.front();
+    for (Camera* c : cams)
+        if (c->targetTexture.empty()) return c;
+    return nullptr;
 }
 
 std::vector<Camera*> Camera::AllByDepth() {

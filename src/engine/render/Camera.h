@@ -9,6 +9,7 @@
 #include "engine/math/Vector.h"
 #include "engine/render/Matrix4.h"
 #include "engine/render/PostEffect.h"
+#include "engine/render/RenderTexture.h"
 
 namespace eng {
 
@@ -29,6 +30,8 @@ public:
     float orthographicSize = 5;  // half the visible height, world units
     int cullingMask = -1;        // layers drawn (bit per layer)
     std::vector<PostEffect> postEffects;
+    // Set: the camera draws into this picture, not onto the screen.
+    RenderTexture targetTexture;
     // Kept in sight: what stands between the camera and this object is drawn
     // see-through (set at run time; none by default).
     Ref<GameObject> focus;
@@ -44,7 +47,8 @@ public:
     // front of the camera (negative behind it).
     Vector3 WorldToViewportPoint(Vector3 world, float aspect) const;
 
-    // The enabled camera tagged "MainCamera", else the first enabled camera; nullptr when none.
+    // The enabled camera tagged "MainCamera", else the first enabled camera drawing
+    // to the screen; nullptr when none.
     static Camera* main();
     // Every enabled camera on an active object of the loaded scenes, lowest depth first.
     static std::vector<Camera*> AllByDepth();

@@ -1,11 +1,11 @@
 #include "engine/render/MeshLibrary.h"
 
-#include <fstream>
 #include <sstream>
 #include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/storage/FileIO.h"
 
 namespace eng {
 
@@ -58,17 +58,25 @@ const MeshData& MeshLibrary::Asset(const std::string& key, const std::filesystem
         return *slot;
     }
     auto file = assetRoot / "meshes" / (key + ".obj");
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    // The size is checked before anything is read; only a regular file has one.
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(file, ec);
+    if (ec) {
         Log::Error(file.string() + ": cannot be opened");
         return *slot;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    std::string error;
-    if (text.str().size() > kMaxObjBytes) {
+    if (size > kMaxObjBytes) {
         Log::Error(file.string() + ": too large for a mesh");
-    } else if (!ParseObj(text.str(), *slot, error)) {
+        return *slot;
+    }
+    auto read = FileIO::Read(file, kMaxObjBytes);
+    if (read.status != FileIO::ReadStatus::Ok) {
+        Log::Error(file.string() + ": cannot be read");
+        return *slot;
+    }
+    const std::string text(read.bytes.begin(), read.bytes.end());
+    std::string error;
+    if (!ParseObj(text, *slot, error)) {
         Log::Error(file.string() + ": " + error);
         *slot = MeshData{};
     }

@@ -20,6 +20,11 @@ constexpr float kLift = 0.02f;  // keeps the blob off the surface it lies on
 
 void RenderList::Gather(MeshLibrary& meshes, const std::filesystem::path& assetRoot) {
     cameras = Camera::AllByDepth();
+    targets.clear();
+    for (Camera* c : cameras)
+        if (!c->targetTexture.empty())
+            targets.push_back({c, c->targetTexture.name, c->targetTexture.width, c->targetTexture.height});
+    std::erase_if(cameras, [](const Camera* c) { return !c->targetTexture.empty(); });
     items.clear();
     shadows.clear();
 

@@ -8,6 +8,7 @@
 // and benchmarks read it.
 #include <cstdint>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "engine/math/Vector.h"
@@ -45,6 +46,13 @@ struct ShadowBlob {
     int layer = 0;
 };
 
+// A camera that draws into a named picture rather than onto the screen.
+struct TargetView {
+    Camera* camera = nullptr;
+    std::string target;
+    int width = 0, height = 0;
+};
+
 struct SceneLight {
     Vector3 direction{0.3f, -1, 0.4f};  // the way light travels
     Color color = Color::White();
@@ -53,7 +61,8 @@ struct SceneLight {
 
 class RenderList {
 public:
-    std::vector<Camera*> cameras;  // lowest depth first
+    std::vector<Camera*> cameras;  // onto the screen, lowest depth first
+    std::vector<TargetView> targets;  // into named pictures, drawn before the screen's cameras
     std::vector<DrawItem> items;
     std::vector<ShadowBlob> shadows;
     SceneLight light;

@@ -2,10 +2,11 @@
 
 #include <openssl/crypto.h>
 
+#include <string.h>
+
 #include <algorithm>
 #include <cstring>
 
-#include "engine/storage/FileIO.h"
 #include "engine/storage/SaveCodec.h"
 
 namespace eng {
@@ -22,19 +23,24 @@ constexpr size_t kMaxKeys = 4;
 SaveFile::SaveFile(fs::path path, SaveFileOptions options) : path_(std::move(path)), options_(std::move(options)) {}
 
 SaveFile::~SaveFile() {
-    if (batchDepth_ == 0 && dirty_) Commit();
-    for (auto& [salt, key] : keys_) OPENSSL_cleanse(key.data(), key.size());
+    // Nothing but plain memory here: a static owner ends after the crypto library's own clean-up.
+    for (auto& [salt, key] : keys_) explicit_bzero(key.data(), key.size());
 }
 
 bool SaveFile::Exists() const {
     std::error_code ec;
-    return fs::exists(path_, ec);
+    return fs::exists(fs::symlink_status(path_, ec));  // a link there is something, even one to nowhere
 }
 
 bool SaveFile::Fail(std::string error) {
     error_ = std::move(error);
     Log::Error("save file " + path_.filename().string() + ": " + error_);
     return false;
+}
+
+bool SaveFile::FailWrite(std::string error) {
+    writeFault_ = FileIO::LastWriteFault();
+    return Fail(std::move(error));
 }
 
 std::optional<SaveCipher::Key> SaveFile::KeyFor(const SaveCipher::Salt& salt) {
@@ -62,7 +68,10 @@ SaveFile::Decoded SaveFile::Decode(std::span<const uint8_t> bytes) {
     }
     const uint16_t version = static_cast<uint16_t>(bytes[4] | bytes[5] << 8);
     if (version != kFormatVersion) {
-        d.error = "unknown file format " + std::to_string(version);
+        const bool newer = version > kFormatVersion;
+        if (newer) d.status = SaveFileStatus::Newer;
+        d.error = std::string(newer ? "written by a newer version of the game" : "unknown file format") +
+                  " (file format " + std::to_string(version) + ")";
         return d;
     }
     SaveCipher::Nonce nonce;
@@ -95,6 +104,7 @@ void SaveFile::EnsureLoaded() {
     loaded_ = true;
     values_.clear();
     dirty_ = false;
+    keepOldAs_.clear();
     auto read = FileIO::Read(path_);
     if (read.status == FileIO::ReadStatus::Missing) {
         status_ = SaveFileStatus::Missing;
@@ -102,12 +112,14 @@ void SaveFile::EnsureLoaded() {
     }
     if (read.status == FileIO::ReadStatus::Failed) {
         status_ = SaveFileStatus::Unreadable;
+        keepOldAs_ = ".unreadable";
         Fail(read.error);
         return;
     }
     Decoded d = Decode(read.bytes);
     status_ = d.status;
     if (d.status != SaveFileStatus::Ok) {
+        keepOldAs_ = d.status == SaveFileStatus::Newer ? ".newer" : ".unreadable";
         Fail(d.error);
         return;
     }
@@ -187,32 +199,44 @@ std::optional<std::vector<uint8_t>> SaveFile::Encode() {
 }
 
 bool SaveFile::Commit() {
-    if (status_ == SaveFileStatus::Unreadable && Exists()) {
-        std::string why;
-        auto aside = FileIO::MoveAside(path_, ".unreadable", &why);
-        if (!aside) return Fail("unreadable file not replaced: " + why);
-        Log::Warning("save file " + path_.filename().string() + " could not be read; kept it as " +
-                     aside->filename().string());
-        salt_.reset();
-    }
+    const bool ok = Write();
+    if (onWrite) onWrite(ok);
+    return ok;
+}
+
+bool SaveFile::Write() {
     auto bytes = Encode();
     if (!bytes) return Fail("cannot encrypt");
     std::string why;
-    if (!FileIO::WriteAtomic(path_, *bytes, options_.sync, &why)) return Fail(why);
+    if (!FileIO::WriteAtomic(path_, *bytes, options_.sync, &why, keepOldAs_)) return FailWrite(why);
+    if (!keepOldAs_.empty())
+        Log::Warning("save file " + path_.filename().string() + " replaced; the old one is kept as " +
+                     path_.filename().string() + keepOldAs_);
+    keepOldAs_.clear();
     status_ = SaveFileStatus::Ok;
     dirty_ = false;
     error_.clear();
+    writeFault_ = FileIO::WriteFault::None;
     return true;
 }
 
 bool SaveFile::Delete() {
     std::string why;
-    if (!FileIO::Remove(path_, &why)) return Fail(why);
+    if (!FileIO::Remove(path_, &why)) return FailWrite(why);
     loaded_ = true;
     status_ = SaveFileStatus::Missing;
     values_.clear();
     dirty_ = false;
+    keepOldAs_.clear();
     return true;
+}
+
+void SaveFile::StartOver() {
+    EnsureLoaded();
+    if (status_ == SaveFileStatus::Ok) keepOldAs_ = ".replaced";
+    values_.clear();
+    salt_.reset();
+    dirty_ = true;
 }
 
 bool SaveFile::HasBackup() const {
@@ -220,14 +244,15 @@ bool SaveFile::HasBackup() const {
     return fs::exists(BackupPath(), ec);
 }
 
-bool SaveFile::Backup() {
+bool SaveFile::Backup(bool keepOldBackup) {
     if (!Flush()) return false;
     auto read = FileIO::Read(path_);
     if (read.status != FileIO::ReadStatus::Ok) return Fail("nothing to back up: " + read.error);
     Decoded d = Decode(read.bytes);
     if (d.status != SaveFileStatus::Ok) return Fail("not backing up a damaged file: " + d.error);
     std::string why;
-    if (!FileIO::WriteAtomic(BackupPath(), read.bytes, options_.sync, &why)) return Fail(why);
+    if (!FileIO::WriteAtomic(BackupPath(), read.bytes, options_.sync, &why, keepOldBackup ? ".replaced" : ""))
+        return FailWrite(why);
     return true;
 }
 
@@ -250,18 +275,20 @@ bool SaveFile::RestoreBackup() {
 
     std::string why;
     auto current = FileIO::Read(path_);
+    std::string keepOldAs;
     if (current.status == FileIO::ReadStatus::Ok && Decode(current.bytes).status == SaveFileStatus::Ok) {
         if (!FileIO::WriteAtomic(path_.string() + ".replaced", current.bytes, options_.sync, &why))
-            return Fail("cannot keep the replaced file: " + why);
+            return FailWrite("cannot keep the replaced file: " + why);
     } else if (current.status != FileIO::ReadStatus::Missing) {
-        if (!FileIO::MoveAside(path_, ".unreadable", &why)) return Fail("cannot keep the replaced file: " + why);
+        keepOldAs = ".unreadable";
     }
-    if (!FileIO::WriteAtomic(path_, backup.bytes, options_.sync, &why)) return Fail(why);
+    if (!FileIO::WriteAtomic(path_, backup.bytes, options_.sync, &why, keepOldAs)) return FailWrite(why);
     loaded_ = true;
     status_ = SaveFileStatus::Ok;
     values_ = std::move(d.values);
     salt_ = d.salt;
     dirty_ = false;
+    keepOldAs_.clear();
     error_.clear();
     return true;
 }

@@ -8,12 +8,17 @@
 // nonce.
 //
 // Values are cached after the first read. Each Set writes the whole file
-// atomically unless a Batch is open, which writes once at its end. A file that
-// exists but cannot be read is never overwritten: the next write first moves it
-// aside as "<file>.unreadable".
+// atomically unless a Batch is open, which writes once at its end. A value whose
+// write failed stays pending and goes out with the next write or Flush; the
+// destructor writes nothing (a file owned by a static would write after the
+// crypto library's exit-time clean-up), so owners flush at shutdown. A file that
+// exists but cannot be read is never overwritten: the write that replaces it
+// keeps it as "<file>.unreadable" ("<file>.newer" for a file of a newer
+// format), and only once the new file is safely written.
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -21,12 +26,14 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/storage/FileIO.h"
 #include "engine/storage/SaveCipher.h"
 #include "engine/storage/SaveValue.h"
 
 namespace eng {
 
-enum class SaveFileStatus { Ok, Missing, Unreadable };
+// Newer: a file of a later format version, written by a newer build of the game.
+enum class SaveFileStatus { Ok, Missing, Unreadable, Newer };
 
 struct SaveFileOptions {
     static constexpr int kDefaultKdfIterations = 100'000;
@@ -56,6 +63,12 @@ public:
     SaveFileStatus Reload();
     // Why the last read or write failed.
     const std::string& LastError() const { return error_; }
+    // What stopped the last failed write (full disk, no permission, ...).
+    FileIO::WriteFault writeFault() const { return writeFault_; }
+    // True while changes wait for a write that succeeds.
+    bool pending() const { return dirty_; }
+    // Told after every write of the whole file whether it succeeded.
+    std::function<void(bool ok)> onWrite;
 
     bool Has(std::string_view key);
     const SaveValue* Find(std::string_view key);
@@ -97,18 +110,23 @@ public:
 
     // Removes the file; the values read as missing afterwards.
     bool Delete();
+    // Drops every value: the file starts afresh, and the write that replaces
+    // the old file keeps it as "<file>.replaced".
+    void StartOver();
     // Copies the file beside itself, only when it reads correctly, so a good
-    // backup is never replaced by a damaged file.
-    bool Backup();
+    // backup is never replaced by a damaged file. keepOldBackup keeps the
+    // backup it replaces as "<backup>.replaced".
+    bool Backup(bool keepOldBackup = false);
     bool HasBackup() const;
     // The backup's values when it passes the same check as the file.
     std::optional<SaveValues> ReadBackup();
     // Replaces the file by its backup when the backup reads correctly. The
     // replaced file is kept as "<file>.replaced" (or moved aside as unreadable).
+    // A failed write leaves the file as it was.
     bool RestoreBackup();
 
     struct Decoded {
-        SaveFileStatus status = SaveFileStatus::Unreadable;
+        SaveFileStatus status = SaveFileStatus::Unreadable;  // or Ok, or Newer
         SaveValues values;
         SaveCipher::Salt salt{};
         std::string error;
@@ -120,8 +138,10 @@ private:
     void EnsureLoaded();
     std::optional<SaveCipher::Key> KeyFor(const SaveCipher::Salt& salt);
     std::optional<std::vector<uint8_t>> Encode();
-    bool Commit();
+    bool Commit();  // Write, then tells onWrite
+    bool Write();
     bool Fail(std::string error);
+    bool FailWrite(std::string error);
 
     std::filesystem::path path_;
     SaveFileOptions options_;
@@ -133,6 +153,8 @@ private:
     int batchDepth_ = 0;
     bool dirty_ = false;
     std::string error_;
+    FileIO::WriteFault writeFault_ = FileIO::WriteFault::None;
+    std::string keepOldAs_;  // the file on disk is kept under this suffix when next replaced
 };
 
 }  // namespace eng

@@ -14,6 +14,8 @@ public:
     void set_color(Color c) { color_ = c; }
     bool raycastTarget() const { return raycastTarget_; }
     void set_raycastTarget(bool on) { raycastTarget_ = on; }
+    // False for graphics that only take touches and draw nothing at all.
+    virtual bool buildsGeometry() const { return true; }
 
     void Load(const nlohmann::json& data, LoadContext& ctx) override;
 

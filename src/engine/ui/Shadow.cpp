@@ -20,6 +20,15 @@ void Shadow::ApplyShadow(std::vector<UiVertex>& verts, Color color, size_t start
     }
 }
 
+void Shadow::ApplyShadowSteps(std::vector<UiVertex>& verts, std::span<const Vector2> offsets) const {
+    size_t start = 0;
+    for (Vector2 o : offsets) {
+        size_t end = verts.size();
+        ApplyShadow(verts, effectColor_, start, end, o.x, o.y);
+        start = end;
+    }
+}
+
 void Shadow::ModifyMesh(std::vector<UiVertex>& verts) const {
     if (!isActiveAndEnabled()) return;
     ApplyShadow(verts, effectColor_, 0, verts.size(), effectDistance_.x, effectDistance_.y);

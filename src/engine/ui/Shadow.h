@@ -4,6 +4,7 @@
 // turns a range of vertices into a coloured copy moved by an offset and appends
 // the plain vertices after all, so the plain ones draw on top.
 #include <cstddef>
+#include <span>
 #include <vector>
 
 #include "engine/math/Vector.h"
@@ -33,6 +34,9 @@ public:
     // For vertices [start, end): append a plain copy of each, and make the
     // original the shadow, coloured and moved by (x, y).
     void ApplyShadow(std::vector<UiVertex>& verts, Color color, size_t start, size_t end, float x, float y) const;
+    // One shadow step per offset, in order, each shadowing what the step before
+    // left plain: n vertices become (offsets + 1) x n, the plain graphic last.
+    void ApplyShadowSteps(std::vector<UiVertex>& verts, std::span<const Vector2> offsets) const;
 
     // Fields: effectColor, effectDistance [x, y], useGraphicAlpha.
     void Load(const nlohmann::json& data, LoadContext& ctx) override;

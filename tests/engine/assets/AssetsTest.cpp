@@ -3,6 +3,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/LoadContext.h"
+#include "engine/assets/ObjectLoader.h"
 #include "engine/assets/SceneManager.h"
 #include "engine/assets/JsonRead.h"
 #include "engine/core/Log.h"
@@ -98,6 +99,37 @@ TEST_F(AssetsTest, BadFilesNameTheFileAndTheProblemAndLoadNothing) {
     }
     EXPECT_EQ(world.assets().LoadTemplate("../outside"), nullptr);
     EXPECT_EQ(world.objectCount(), 0u) << "a failed build leaves nothing behind";
+}
+
+TEST_F(AssetsTest, IncludedTemplatesCountIntoTheNestingLimit) {
+    // Chain/N holds Chain/N+1 as its child; the last one is a plain object.
+    auto writeChain = [&](const std::string& name, int length) {
+        for (int i = 0; i < length; ++i)
+            files.Write("templates", name + "/" + std::to_string(i),
+                        R"({"children": [{"template": ")" + name + "/" + std::to_string(i + 1) + R"("}]})");
+        files.Write("templates", name + "/" + std::to_string(length), R"({"name": "End"})");
+    };
+    writeChain("Short", 10);
+    EXPECT_NE(world.assets().LoadTemplate("Short/0"), nullptr);
+
+    writeChain("Long", ObjectLoader::kMaxDepth + 1);
+    Log::Clear();
+    EXPECT_EQ(world.assets().LoadTemplate("Long/0"), nullptr);
+    EXPECT_TRUE(Log::Contains("Long/0.json: template 'Long/1' could not be loaded"));
+    EXPECT_TRUE(Log::Contains("nest too deeply"));
+
+    // Loaded on its own first (64 levels below its root), then included one level down.
+    EXPECT_NE(world.assets().LoadTemplate("Long/1"), nullptr);
+    files.Write("templates", "Wrap", R"({"children": [{"template": "Long/1"}]})");
+    Log::Clear();
+    EXPECT_EQ(world.assets().LoadTemplate("Wrap"), nullptr);
+    EXPECT_TRUE(Log::Contains("Wrap.json: objects nest too deeply"));
+
+    files.Write("templates", "Ping", R"({"children": [{"template": "Pong"}]})");
+    files.Write("templates", "Pong", R"({"children": [{"template": "Ping"}]})");
+    Log::Clear();
+    EXPECT_EQ(world.assets().LoadTemplate("Ping"), nullptr);
+    EXPECT_TRUE(Log::Contains("Ping.json: template 'Ping' includes itself"));
 }
 
 TEST_F(AssetsTest, DataAssetsAreCachedUntilReleased) {

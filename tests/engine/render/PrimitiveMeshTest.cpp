@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <fstream>
+
+#include "engine/core/Log.h"
 #include "engine/render/MeshLibrary.h"
 #include "engine/render/PrimitiveMesh.h"
+#include "support/TempFolder.h"
 
 using namespace eng;
 
@@ -85,5 +90,33 @@ TEST(MeshLibraryTest, BadObjTextIsRefusedWithTheLine) {
         std::string error;
         EXPECT_FALSE(MeshLibrary::ParseObj(c.text, m, error)) << c.text;
         EXPECT_EQ(error, c.error);
+    }
+}
+
+TEST(MeshLibraryTest, MeshFilesThatCannotBeReadWholeAreRefusedBeforeReading) {
+    testing_support::TempFolder root;
+    const auto meshes = root / "meshes";
+    std::filesystem::create_directories(meshes);
+    std::ofstream(meshes / "Tri.obj") << "v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 3\n";
+    // A sparse file just over the limit takes no room on the disk.
+    std::ofstream(meshes / "Huge.obj") << "v 0 0 0\n";
+    std::filesystem::resize_file(meshes / "Huge.obj", (64u << 20) + 1);
+    ASSERT_EQ(::mkfifo((meshes / "Pipe.obj").c_str(), 0600), 0);  // opening it would wait for a writer
+    std::filesystem::create_directories(meshes / "Folder.obj");
+    struct Case {
+        const char* key;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"Huge", "Huge.obj: too large for a mesh"},
+        {"Pipe", "Pipe.obj: cannot be opened"},
+        {"Folder", "Folder.obj: cannot be opened"},
+    };
+    MeshLibrary library;
+    EXPECT_EQ(library.Asset("Tri", root.path()).indices.size(), 3u);
+    for (const auto& c : cases) {
+        Log::Clear();
+        EXPECT_TRUE(library.Asset(c.key, root.path()).indices.empty()) << c.key;
+        EXPECT_TRUE(Log::Contains(c.problem)) << c.key;
     }
 }

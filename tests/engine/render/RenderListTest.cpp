@@ -11,6 +11,9 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderList.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/RenderTexture.h"
+
+#include <nlohmann/json.hpp>
 
 using namespace eng;
 
@@ -155,4 +158,41 @@ TEST_F(RenderListTest, RenderScaleIsTheSceneSettingTimesTheDisplaysWithinBounds)
         EXPECT_FLOAT_EQ(list.renderScale, c.expected) << c.scene << " x " << c.display;
     }
     Platform::ResetToNull();
+}
+
+TEST_F(RenderListTest, ACameraWithARenderTextureDrawsIntoItsPictureNotOntoTheScreen) {
+    auto* screen = GameObject::Create("Screen")->AddComponent<Camera>();
+    auto* preview = GameObject::Create("Preview")->AddComponent<Camera>();
+    preview->depth = -10;
+    preview->targetTexture = {"ShowItemRT", 512, 256};
+    Gather();
+    ASSERT_EQ(list.cameras.size(), 1u);
+    EXPECT_EQ(list.cameras[0], screen);
+    ASSERT_EQ(list.targets.size(), 1u);
+    EXPECT_EQ(list.targets[0].camera, preview);
+    EXPECT_EQ(list.targets[0].target, "ShowItemRT");
+    EXPECT_EQ(list.targets[0].width, 512);
+    EXPECT_EQ(list.targets[0].height, 256);
+    EXPECT_EQ(Camera::main(), screen) << "a camera drawing into a picture is never the main one";
+}
+
+TEST(RenderTextureTest, TheAssetNeedsANameAndSidesWithinRange) {
+    const struct {
+        const char* json;
+        bool ok;
+    } cases[] = {
+        {R"({"name": "RT", "width": 512, "height": 512})", true},
+        {R"({"name": "", "width": 512, "height": 512})", false},
+        {R"({"width": 512, "height": 512})", false},
+        {R"({"name": "RT", "width": 0, "height": 512})", false},
+        {R"({"name": "RT", "width": 512, "height": 5000})", false},
+        {R"({"name": "RT", "width": "512", "height": 512})", false},
+        {R"([1, 2])", false},
+    };
+    for (const auto& c : cases) {
+        std::string why;
+        auto t = RenderTexture::FromJson(nlohmann::json::parse(c.json), &why);
+        EXPECT_EQ(t.has_value(), c.ok) << c.json;
+        EXPECT_EQ(why.empty(), c.ok) << c.json;
+    }
 }

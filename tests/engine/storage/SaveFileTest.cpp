@@ -91,7 +91,11 @@ TEST_F(SaveFileTest, EveryBitFlipAndEveryTruncationIsDetected) {
             bad[i] ^= static_cast<uint8_t>(1 << bit);
             WriteBytes(path, bad);
             SaveFile f(path, FastOptions());
-            ASSERT_EQ(f.Status(), SaveFileStatus::Unreadable) << "byte " << i << " bit " << bit;
+            // A flip in the format version reads as a file of a newer version when it counts up.
+            const int version = bad[4] | bad[5] << 8;
+            const auto expected =
+                version > SaveFile::kFormatVersion ? SaveFileStatus::Newer : SaveFileStatus::Unreadable;
+            ASSERT_EQ(f.Status(), expected) << "byte " << i << " bit " << bit;
         }
     }
     for (size_t n = 0; n < good.size(); ++n) {
@@ -199,6 +203,18 @@ TEST_F(SaveFileTest, AWriterKilledAtRandomLeavesTheOldOrTheNewState) {
         ASSERT_TRUE(state == run * 2 || state == run * 2 + 1) << "run " << run;
         EXPECT_EQ(f.Get<IntArrayList>("PackageItems"), backpack);
     }
+}
+
+TEST_F(SaveFileTest, AFileOfANewerFormatIsToldApartAndKept) {
+    { SaveFile(path, FastOptions()).Set("coins", 5); }
+    auto newer = ReadBytes(path);
+    newer[4] = SaveFile::kFormatVersion + 1;
+    WriteBytes(path, newer);
+    SaveFile f(path, FastOptions());
+    EXPECT_EQ(f.Status(), SaveFileStatus::Newer);
+    EXPECT_NE(f.LastError().find("newer version"), std::string::npos) << f.LastError();
+    ASSERT_TRUE(f.Set("coins", 6));
+    EXPECT_EQ(ReadBytes(path.string() + ".newer"), newer);
 }
 
 }  // namespace

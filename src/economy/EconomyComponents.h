@@ -1,0 +1,3 @@
+#pragma once
+// Registers the component types of the economy folder that content names.
+void RegisterEconomyComponents();

@@ -1,0 +1,13 @@
+#include "scenes/SceneComponents.h"
+
+#include "engine/assets/ComponentRegistry.h"
+#include "scenes/chess/ChessCoinFaces.h"
+#include "scenes/chess/ChessSceneManager.h"
+#include "scenes/chess/ChessTouchUI.h"
+
+void RegisterSceneComponents() {
+    using eng::ComponentRegistry;
+    ComponentRegistry::Register<ChessSceneManager>("ChessSceneManager");
+    ComponentRegistry::Register<ChessTouchUI>("ChessTouchUI");
+    ComponentRegistry::Register<ChessCoinFaces>("ChessCoinFaces");
+}

@@ -1,0 +1,3 @@
+#pragma once
+// Registers the component types of the side scenes that scenes and templates name.
+void RegisterSceneComponents();
