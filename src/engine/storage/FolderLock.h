@@ -15,7 +15,8 @@ public:
 
     // Creates the folder (0700) and the lock file when missing. On Busy or
     // Failed no lock is held; error says why.
-    static Result Acquire(const std::filesystem::path& folder, std::unique_ptr<FolderLock>& lock, std::string& error);
+    static Result Acquire(const std::filesystem::path& folder, std::unique_ptr<FolderLock>& lock,
+                          std::string& error);
     ~FolderLock();
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;

@@ -23,8 +23,7 @@ constexpr size_t kMaxKeys = 4;
 SaveFile::SaveFile(fs::path path, SaveFileOptions options) : path_(std::move(path)), options_(std::move(options)) {}
 
 SaveFile::~SaveFile() {
-    if (dirty_) Log::Warning("save file " + path_.filename().string() + ": closed with changes not written");
-    // Not OPENSSL_cleanse: a static owner ends after the crypto library's own clean-up.
+    // Nothing but plain memory here: a static owner ends after the crypto library's own clean-up.
     for (auto& [salt, key] : keys_) explicit_bzero(key.data(), key.size());
 }
 
@@ -69,9 +68,10 @@ SaveFile::Decoded SaveFile::Decode(std::span<const uint8_t> bytes) {
     }
     const uint16_t version = static_cast<uint16_t>(bytes[4] | bytes[5] << 8);
     if (version != kFormatVersion) {
-        if (version > kFormatVersion) d.status = SaveFileStatus::Newer;
-        d.error = (version > kFormatVersion ? "written by a newer version of the game (file format " : "unknown file format (") +
-                  std::to_string(version) + ")";
+        const bool newer = version > kFormatVersion;
+        if (newer) d.status = SaveFileStatus::Newer;
+        d.error = std::string(newer ? "written by a newer version of the game" : "unknown file format") +
+                  " (file format " + std::to_string(version) + ")";
         return d;
     }
     SaveCipher::Nonce nonce;

@@ -93,7 +93,8 @@ TEST_F(SaveFileTest, EveryBitFlipAndEveryTruncationIsDetected) {
             SaveFile f(path, FastOptions());
             // A flip in the format version reads as a file of a newer version when it counts up.
             const int version = bad[4] | bad[5] << 8;
-            const auto expected = version > SaveFile::kFormatVersion ? SaveFileStatus::Newer : SaveFileStatus::Unreadable;
+            const auto expected =
+                version > SaveFile::kFormatVersion ? SaveFileStatus::Newer : SaveFileStatus::Unreadable;
             ASSERT_EQ(f.Status(), expected) << "byte " << i << " bit " << bit;
         }
     }
