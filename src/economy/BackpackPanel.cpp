@@ -195,13 +195,7 @@ void BackpackPanel::Close() {
     gc_.preview().Drop();
     gc_.machine().ReturnMachineMaterials();
     UIManager* ui = Ui();
-    if (ui) {
-        ui->DefaultPanel.SetActive(true);
-        ui->KillAllTweens();
-        ui->HidePanel(ui->PackagePanel, false);
-    }
-    gc_.ShowModelGroup(ModelGroup::Default);
-    gc_.dailyGift().RefreshDailyGiftButton();
+    itempanels::BackToHub(gc_, ui ? ui->PackagePanel.gameObject() : nullptr);
 }
 
 // ---------------------------------------------------------------- pages and quantity
