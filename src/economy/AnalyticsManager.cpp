@@ -51,4 +51,6 @@ void AnalyticsManager::SendPassEvent(int levelId) { Send("Pass", std::to_string(
 
 void AnalyticsManager::SendChessEvent(const std::string& label) { Send("Chess", label); }
 
+void AnalyticsManager::SendCreatEvent(const std::string& label) { Send("Creat", label); }
+
 void AnalyticsManager::SendAdsEvent(const std::string& eventId, bool click) { Send(eventId, click ? "Click" : "Play"); }

@@ -35,6 +35,8 @@ public:
     void SendCreatEvent(bool freeForm);
     // A chess game: "Start", "Win" or "Fail".
     void SendChessEvent(const std::string& label);
+    // A finished making run of the cola machine: "Self" or "Default".
+    void SendCreatEvent(const std::string& label);
     // Advert events: label "Play" when granted, "Click" when clicked.
     void SendAdsEvent(const std::string& eventId, bool click);
     void SendCoinAdsEvent(bool click) { SendAdsEvent("CoinAds", click); }
