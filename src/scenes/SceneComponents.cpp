@@ -4,10 +4,12 @@
 #include "scenes/chess/ChessCoinFaces.h"
 #include "scenes/chess/ChessSceneManager.h"
 #include "scenes/chess/ChessTouchUI.h"
+#include "scenes/sword/SwordSceneManager.h"
 
 void RegisterSceneComponents() {
     using eng::ComponentRegistry;
     ComponentRegistry::Register<ChessSceneManager>("ChessSceneManager");
     ComponentRegistry::Register<ChessTouchUI>("ChessTouchUI");
     ComponentRegistry::Register<ChessCoinFaces>("ChessCoinFaces");
+    ComponentRegistry::Register<SwordSceneManager>("SwordSceneManager");
 }
