@@ -228,14 +228,14 @@ void FloatCitySceneControl::ApplyAction(DialogAction action) {
         case DialogAction::AllDialogClose: allClose(); break;
         case DialogAction::Choose: {
             allClose();
-            if (ChooseGameControl* chooser = chooseGame.get()) {
-                chooser->gameObject().SetActive(true);
-                chooser->StartChooser(kChooserDelay);
-            }
+            ChooseGameControl* chooser = chooseGame.get();
+            if (chooser) chooser->gameObject().SetActive(true);
             const auto& levels = GameData::Get().Levels;
             const auto last = levels.find(LevelInfo::MaxLevelIndex);
             if (last != levels.end() && last->second.ClearCount != 0) ShowRandomOptions();
             else ShowFirstOptions();
+            // The chooser lies on the board, so it starts once the board is open (the same frame).
+            if (chooser) chooser->StartChooser(kChooserDelay);
             break;
         }
         case DialogAction::Pause: choiceOpen = true; break;
