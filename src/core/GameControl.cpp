@@ -24,10 +24,12 @@
 #include "economy/Backpack.h"
 #include "economy/Coins.h"
 #include "economy/BackpackPanel.h"
+#include "economy/Store.h"
 #include "economy/DailyGift.h"
 #include "economy/GiftPacks.h"
 #include "economy/ItemPreview.h"
 #include "economy/ItemUse.h"
+#include "economy/LevelItemUse.h"
 #include "economy/RandomRewards.h"
 #include "economy/Growth.h"
 #include "economy/LevelItemButtons.h"
@@ -67,11 +69,13 @@ GameControl::GameControl()
       machine_(std::make_unique<MachineMaterials>(*backpack_)),
       dailyGift_(std::make_unique<DailyGift>(*backpack_)),
       backpackPanel_(std::make_unique<BackpackPanel>(*this)),
+      store_(std::make_unique<Store>(*this)),
       itemUse_(std::make_unique<ItemUse>(*this)),
       rewards_(std::make_unique<RandomRewards>(*this)),
       giftPacks_(std::make_unique<GiftPacks>(*this)),
       preview_(std::make_unique<ItemPreview>(*this)),
       itemButtons_(std::make_unique<LevelItemButtons>()),
+      levelItems_(std::make_unique<LevelItemUse>(*this)),
       adRewards_(std::make_unique<AdRewards>(*this)),
       screen_(std::make_unique<ScreenTexts>(*this)),
       startup_(std::make_unique<StartupSequence>(*this)),

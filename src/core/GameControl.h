@@ -31,11 +31,13 @@ class TaskList;
 class MachineMaterials;
 class DailyGift;
 class BackpackPanel;
+class Store;
 class ItemUse;
 class RandomRewards;
 class GiftPacks;
 class ItemPreview;
 class LevelItemButtons;
+class LevelItemUse;
 class AdRewards;
 class ScreenTexts;
 class StartupSequence;
@@ -118,11 +120,13 @@ public:
     MachineMaterials& machine() { return *machine_; }
     DailyGift& dailyGift() { return *dailyGift_; }
     BackpackPanel& backpackPanel() { return *backpackPanel_; }
+    Store& store() { return *store_; }
     ItemUse& itemUse() { return *itemUse_; }
     RandomRewards& rewards() { return *rewards_; }
     GiftPacks& giftPacks() { return *giftPacks_; }
     ItemPreview& preview() { return *preview_; }
     LevelItemButtons& itemButtons() { return *itemButtons_; }
+    LevelItemUse& levelItems() { return *levelItems_; }
     AdRewards& adRewards() { return *adRewards_; }
     ScreenTexts& screen() { return *screen_; }
     StartupSequence& startup() { return *startup_; }
@@ -191,11 +195,13 @@ private:
     std::unique_ptr<MachineMaterials> machine_;
     std::unique_ptr<DailyGift> dailyGift_;
     std::unique_ptr<BackpackPanel> backpackPanel_;
+    std::unique_ptr<Store> store_;
     std::unique_ptr<ItemUse> itemUse_;
     std::unique_ptr<RandomRewards> rewards_;
     std::unique_ptr<GiftPacks> giftPacks_;
     std::unique_ptr<ItemPreview> preview_;
     std::unique_ptr<LevelItemButtons> itemButtons_;
+    std::unique_ptr<LevelItemUse> levelItems_;
     std::unique_ptr<AdRewards> adRewards_;
     std::unique_ptr<ScreenTexts> screen_;
     std::unique_ptr<StartupSequence> startup_;

@@ -8,6 +8,7 @@
 #include "core/PauseControl.h"
 #include "core/ResultPanel.h"
 #include "core/SceneExits.h"
+#include "economy/LevelItemUse.h"
 #include "machine/MachineBindings.h"
 #include "ui/ChildParts.h"
 #include "data/GameData.h"
@@ -21,9 +22,9 @@ namespace {
 
 UIManager* Ui() { return UIManager::Instance(); }
 
-// Hides a detail panel at once and shrinks its list picture back, holding the
-// blocker while it shrinks.
-void CloseDetail(UiRef<eng::GameObject> UIManager::* detail, UiRef<eng::Transform> UIManager::* picture) {
+}  // namespace
+
+void PanelBindings::CloseDetail(UiRef<eng::GameObject> UIManager::* detail, UiRef<eng::Transform> UIManager::* picture) {
     UIManager* ui = Ui();
     if (!ui) return;
     (ui->*detail).SetActive(false);
@@ -34,8 +35,6 @@ void CloseDetail(UiRef<eng::GameObject> UIManager::* detail, UiRef<eng::Transfor
         if (UIManager* u = Ui()) u->TouchBlock(false);
     });
 }
-
-}  // namespace
 
 void PanelBindings::BindAll() {
     UIManager* ui = Ui();
@@ -112,6 +111,7 @@ void PanelBindings::BindPlayControls(UIManager& ui) {
     ui.OnJumpBtnClickUp = OnController([](GameControl& gc) { gc.pause().OnJumpUp(); });
     ui.OnGamePauseBtnClick = OnController([](GameControl& gc) { gc.pause().OnPauseButton(); });
     ui.OnRePlayBtnClick = OnController([](GameControl& gc) { gc.pause().OnPauseReplay(); });
+    ui.OnSelfItemBtnClick = OnController([](GameControl& gc, int slot) { gc.levelItems().OnSelfItemBtnClick(slot); });
 }
 
 void PanelBindings::BindResultPanel(UIManager& ui) {

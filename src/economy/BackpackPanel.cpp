@@ -16,6 +16,7 @@
 #include "data/TextColors.h"
 #include "economy/Backpack.h"
 #include "economy/DailyGift.h"
+#include "economy/ItemPanels.h"
 #include "economy/ItemPreview.h"
 #include "economy/ItemUse.h"
 #include "engine/core/Log.h"
@@ -219,13 +220,7 @@ void BackpackPanel::Close() {
     gc_.preview().Drop();
     gc_.machine().ReturnMachineMaterials();
     UIManager* ui = Ui();
-    if (ui) {
-        ui->DefaultPanel.SetActive(true);
-        ui->KillAllTweens();
-        ui->HidePanel(ui->PackagePanel, false);
-    }
-    gc_.ShowModelGroup(ModelGroup::Default);
-    gc_.dailyGift().RefreshDailyGiftButton();
+    itempanels::BackToHub(gc_, ui ? ui->PackagePanel.gameObject() : nullptr);
 }
 
 // ---------------------------------------------------------------- pages and quantity
@@ -451,18 +446,5 @@ void BackpackPanel::ShowQuantity(UIManager& ui) {
 }
 
 void BackpackPanel::ShowTags(UIManager& ui, const ItemRecord* item) {
-    eng::GameObject* tags = ui.PackageDetailItemTags.gameObject();
-    if (!IsCola(item)) {
-        if (tags) tags->SetActive(false);
-        return;
-    }
-    if (!tags) return;
-    tags->SetActive(true);
-    const ColaTags t = TagsOf(item->Id);
-    uichild::SetActive(tags, "SelfMadeTag", t.selfMade);
-    uichild::SetActive(tags, "LevelTag", !t.grade.empty());
-    if (!t.grade.empty()) uichild::SetText(tags, "LevelTag/Text", std::string(t.grade));
-    uichild::SetActive(tags, "SugarTag", !t.sugar.empty());
-    if (!t.sugar.empty()) uichild::SetText(tags, "SugarTag/Text", std::string(t.sugar));
-    uichild::SetActive(tags, "BuleColorTag", t.blue);
+    itempanels::ShowColaTags(ui.PackageDetailItemTags.gameObject(), item);
 }
