@@ -77,10 +77,25 @@ TEST_P(FloatCityTest, StoryChooserRewardAndTheWayOut) {
     } else {
         ASSERT_TRUE(city() && city()->endingStarted());
         ASSERT_TRUE(RunUntil([] { return Active("GameEndUI"); }, 5));
-        Player* runner = city()->player->GetComponent<Player>();
-        // Nothing fails the run while the credits roll, and the runner stays on the road.
-        ASSERT_TRUE(RunUntil([] { return Active("GameEndlCloseBtn"); }, 200));
-        EXPECT_LE(runner->transform().position().z, FloatCitySceneControl::kRoadLength + 10.0f);
+        eng::Transform& runner = city()->player->transform();
+        // The road never ends: past z = 50 the runner jumps back by 50 and runs on.
+        // Nothing fails the run while the credits roll.
+        int jumpsBack = 0;
+        float last = runner.position().z, furthest = last;
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                const float z = runner.position().z;
+                if (z < last - 40) ++jumpsBack;
+                last = z;
+                furthest = std::max(furthest, z);
+                return Active("GameEndlCloseBtn");
+            },
+            200));
+        EXPECT_GE(jumpsBack, 1);
+        EXPECT_LE(furthest, FloatCitySceneControl::kRoadLength + 5);
+        const float before = runner.position().z;
+        Run(1);
+        EXPECT_NE(runner.position().z, before) << "still running";
         EXPECT_EQ(gc().gameStatue, GameState::End);
         EXPECT_FALSE(Active("ResultPanel"));
         ASSERT_TRUE(Click("GameEndlCloseBtn"));
