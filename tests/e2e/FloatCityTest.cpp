@@ -2,7 +2,8 @@
 // levels 0 to 14 passed, the map, the story's dialog, the shell game and a card
 // click; the reward, level 15's box and its record on disk; in normal mode the
 // ending's endless road under the credits and their close button to the hub,
-// in simple mode straight back. Also a missing dialog asset.
+// in simple mode straight back. Also a missing dialog asset and a timeline
+// that stops before the story's threshold.
 #include "engine/platform/Input.h"
 #include "scenes/floatcity/FloatCitySceneControl.h"
 #include "support/AssetsWithout.h"
@@ -120,6 +121,16 @@ TEST_P(FloatCityTest, AMissingDialogReturnsToTheHubWithTheRecordsUnchanged) {
     ASSERT_TRUE(WaitForScene("MainScene"));
     EXPECT_EQ(GameData::Get().Levels.at(kLevel).ClearCount, 0);
     EXPECT_EQ(GameData::Get().Levels.at(kLevel).SimpleClearCount, 0);
+}
+
+TEST_P(FloatCityTest, ATimelineThatStopsEarlyEndsItsWait) {
+    EnterCity();
+    eng::Timeline& first = *city()->Timeline1;
+    ASSERT_LT(first.time(), 2.0f);
+    first.duration = 3;
+    first.wrapMode = eng::TimelineWrap::None;
+    ASSERT_TRUE(RunUntil([this] { return city()->Step2->activeSelf(); }, 5)) << "the square comes after 3 s, not 11";
+    EXPECT_FALSE(city()->Step1->activeSelf());
 }
 
 INSTANTIATE_TEST_SUITE_P(BothModes, FloatCityTest, ::testing::Values(1, 0),

@@ -1,5 +1,6 @@
 #include "scenes/floatcity/FloatCitySceneControl.h"
 
+#include <cstdio>
 #include <optional>
 
 #include "core/GameControl.h"
@@ -158,7 +159,9 @@ bool FloatCitySceneControl::TimelineDone(eng::Timeline* timeline, float threshol
     if (!timeline) return true;
     if (timeline->time() >= threshold) return true;
     if (timeline->isPlaying()) return false;
-    eng::Log::Error(std::string(name) + " 在 " + std::to_string(threshold) + " 秒前停止");
+    char seconds[16];
+    std::snprintf(seconds, sizeof seconds, "%.1f", threshold);
+    eng::Log::Error(std::string(name) + " 在 " + seconds + " 秒前停止");
     return true;
 }
 
