@@ -40,7 +40,7 @@ void MessageTweens::Load(const nlohmann::json& data, LoadContext& ctx) {
     }
 }
 
-void MessageTweens::Awake() {
+void MessageTweens::Start() {
     for (size_t i = 0; i < moves.size(); ++i)
         MessageTable::Add(this, moves[i].function, [this, i] { Run(moves[i]); });
 }

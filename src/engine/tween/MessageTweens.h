@@ -29,7 +29,8 @@ public:
     // Authored: "moves": [{"function": name, "target": path, "position": [x, y, z],
     // "rotation": [x, y, z], "seconds": s, "ease": "Linear" | "InQuad" | ...}].
     void Load(const nlohmann::json& data, LoadContext& ctx) override;
-    void Awake() override;
+    // Before the first frame, so moves set after the component was added count too.
+    void Start() override;
     void Run(const MessageTween& move);
 };
 
