@@ -13,7 +13,7 @@ namespace {
 
 constexpr int kLevel = LevelInfo::MaxLevelIndex;
 constexpr int kLevelBox = 2200000 + kLevel;
-const char* kCardB = "FloatCity/FloatCityCanvas/ChooseRoot/ChooseGame/Cards/B";
+const std::string kCards = "FloatCity/FloatCityCanvas/ChooseRoot/ChooseGame/Cards/";
 
 class FloatCityTest : public GameFixture, public ::testing::WithParamInterface<int> {
 protected:
@@ -46,6 +46,25 @@ protected:
         EnterLevelFromMap(kLevel);
         ASSERT_TRUE(RunUntil([this] { return city() && !ui().IsLoading(); }, 5)) << "the loading screen closes";
     }
+    // Taps through the timelines and the dialog until the shell game asks to start.
+    void TapToTheBoard() {
+        for (int i = 0; i < 200 && Tip() != "点击屏幕开始"; ++i) Tap();
+        ASSERT_EQ(Tip(), "点击屏幕开始");
+    }
+    // The start tap, the shuffle, a click on the card and the tap that confirms it.
+    void ShuffleAndPick(const std::string& card) {
+        Tap();
+        ASSERT_TRUE(RunUntil([this] { return Tip() == "请选择："; }, 15)) << "the shuffle ends";
+        ASSERT_TRUE(Click(kCards + card, 0.1f));
+        ASSERT_TRUE(RunUntil([this] { return Tip() == "点击屏幕继续"; }, 3));
+        Tap();
+        EXPECT_FALSE(Active("ChooseRoot"));
+    }
+    std::string CardText(const std::string& card) {
+        eng::GameObject* g = eng::GameObject::Find(card);
+        auto* text = g ? g->GetComponentInChildren<eng::Text>(true) : nullptr;
+        return text ? text->text() : "";
+    }
     std::string Tip() {
         ChooseGameControl* chooser = city() ? city()->chooseGame.get() : nullptr;
         return chooser && chooser->ChooseTip ? chooser->ChooseTip->text() : "";
@@ -55,19 +74,12 @@ protected:
 TEST_P(FloatCityTest, StoryChooserRewardAndTheWayOut) {
     const int colas = CountOf(1101000);
     EnterCity();
-    // Through both timelines and the dialog, tapping, until the shell game asks to start.
-    for (int i = 0; i < 200 && Tip() != "点击屏幕开始"; ++i) Tap();
-    ASSERT_EQ(Tip(), "点击屏幕开始");
+    TapToTheBoard();
     EXPECT_TRUE(Active("ChooseRoot"));
     EXPECT_TRUE(Active("BlackBG"));
     EXPECT_EQ(city()->shownSet(), FloatCityRewards::kFirstClearSet);
-    Tap();
-    ASSERT_TRUE(RunUntil([this] { return Tip() == "请选择："; }, 15)) << "the shuffle ends";
     // The card clicked is the card granted, wherever the shuffle left it: B, 50 colas.
-    ASSERT_TRUE(Click(kCardB, 0.1f));
-    ASSERT_TRUE(RunUntil([this] { return Tip() == "点击屏幕继续"; }, 3));
-    Tap();
-    EXPECT_FALSE(Active("ChooseRoot"));
+    ShuffleAndPick("B");
     EXPECT_EQ(CountOf(1101000), colas + 50);
     EXPECT_EQ(CountOf(kLevelBox), 1);
 
@@ -121,6 +133,29 @@ TEST_P(FloatCityTest, AMissingDialogReturnsToTheHubWithTheRecordsUnchanged) {
     ASSERT_TRUE(WaitForScene("MainScene"));
     EXPECT_EQ(GameData::Get().Levels.at(kLevel).ClearCount, 0);
     EXPECT_EQ(GameData::Get().Levels.at(kLevel).SimpleClearCount, 0);
+}
+
+TEST_P(FloatCityTest, AfterANormalModeClearTheBoardDrawsASet) {
+    GameData::Get().Levels.at(kLevel).ClearCount = 1;
+    const int coins = character().Coins;
+    EnterCity();
+    int drawnMin = 0, drawnMax = 0;
+    city()->draw = [&](int min, int max) {
+        drawnMin = min;
+        drawnMax = max;
+        return 4;
+    };
+    TapToTheBoard();
+    EXPECT_EQ(drawnMin, 1);
+    EXPECT_EQ(drawnMax, 6);
+    EXPECT_EQ(city()->shownSet(), 4);
+    EXPECT_EQ(CardText("A"), "A: 获得金币 8000");
+    EXPECT_EQ(CardText("C"), "C: 获得金币 4000");
+    ShuffleAndPick("C");
+    EXPECT_EQ(character().Coins, coins + 4000);
+    EXPECT_EQ(CountOf(kLevelBox), 1);
+    const LevelInfo& level = GameData::Get().Levels.at(kLevel);
+    EXPECT_EQ(simple() ? level.SimpleClearCount : level.ClearCount, simple() ? 1 : 2);
 }
 
 TEST_P(FloatCityTest, ATimelineThatStopsEarlyEndsItsWait) {
