@@ -4,8 +4,11 @@
 #include "scenes/chess/ChessCoinFaces.h"
 #include "scenes/chess/ChessSceneManager.h"
 #include "scenes/chess/ChessTouchUI.h"
+#include "scenes/floatcity/ChooseGameControl.h"
+#include "scenes/floatcity/FloatCitySceneControl.h"
 #include "scenes/precious/PreciousCoin.h"
 #include "scenes/precious/PreciousSceneManager.h"
+#include "scenes/sword/SwordSceneManager.h"
 
 void RegisterSceneComponents() {
     using eng::ComponentRegistry;
@@ -14,4 +17,7 @@ void RegisterSceneComponents() {
     ComponentRegistry::Register<ChessCoinFaces>("ChessCoinFaces");
     ComponentRegistry::Register<PreciousSceneManager>("PreciousSceneManager");
     ComponentRegistry::Register<PreciousCoin>("PreciousCoin");
+    ComponentRegistry::Register<FloatCitySceneControl>("FloatCitySceneControl");
+    ComponentRegistry::Register<ChooseGameControl>("ChooseGameControl");
+    ComponentRegistry::Register<SwordSceneManager>("SwordSceneManager");
 }
