@@ -11,6 +11,7 @@
 #include "engine/ui/UiEventSystem.h"
 #include "scenes/precious/PreciousCoin.h"
 #include "scenes/precious/PreciousSceneManager.h"
+#include "support/AssetsWithout.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -103,6 +104,19 @@ TEST_F(CoinSceneTest, TapsInTheRunAreCreditedOnceAndSavedWithTheUsedTicket) {
     const auto pack = FileOnDisk().Get<eng::IntArrayList>("PackageItems");
     ASSERT_TRUE(pack);
     EXPECT_TRUE(std::none_of(pack->begin(), pack->end(), [](const std::vector<int>& e) { return e[0] == kLuckyCoin; }));
+    ASSERT_TRUE(Click("BackBtn"));
+    ASSERT_TRUE(WaitForScene("MainScene"));
+}
+
+TEST_F(CoinSceneTest, ACoinTemplateThatDoesNotLoadGivesTheTicketBackAndTheWayOut) {
+    testsupport::AssetsWithout missing({"templates/Coin.json"});
+    EnterFromBackpack();
+    ASSERT_TRUE(RunUntil([this] { return Active("BackBtn") && !ui().IsLoading(); }, 3));
+    EXPECT_TRUE(eng::Log::Contains("coin template 'Coin' did not load"));
+    EXPECT_EQ(PackCount(kLuckyCoin), 1);
+    const auto pack = FileOnDisk().Get<eng::IntArrayList>("PackageItems");
+    ASSERT_TRUE(pack);
+    EXPECT_TRUE(std::any_of(pack->begin(), pack->end(), [](const std::vector<int>& e) { return e[0] == kLuckyCoin; }));
     ASSERT_TRUE(Click("BackBtn"));
     ASSERT_TRUE(WaitForScene("MainScene"));
 }
