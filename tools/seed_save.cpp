@@ -1,8 +1,8 @@
 // Writes a fresh save in the data folder ($COLAKICK_DATA_DIR) for a player who
 // already carries colas and has been through the practice course (so the map's
 // first-time prompt does not start it), so window tests can walk from the hub
-// into a level.
-//   seed_save [COLA_ID [COUNT]]
+// into a level; with a third number, one of that item lies in the backpack.
+//   seed_save [COLA_ID [COUNT [BACKPACK_ITEM_ID]]]
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -30,6 +30,15 @@ int main(int argc, char** argv) {
     auto* saves = eng::GameObject::Create("Boot")->AddComponent<SaveLoadManager>();
     saves->NewGame();
     ItemList::AddMerged(GameData::Get().SelfItems, cola, count);
+    int packId = argc > 3 ? std::atoi(argv[3]) : 0;
+    if (packId != 0) {
+        ItemRecord item = ItemRecord::CreateItem(packId, 1);
+        if (item.Name.empty()) {
+            std::fprintf(stderr, "seed_save: %d is not an item id\n", packId);
+            return 2;
+        }
+        ItemList::AddMerged(GameData::Get().PackageItems, item, 1);
+    }
     // A carried cola raises the character's maximum energy, as carrying it in the game does.
     if (CharacterInfo* c = GameData::Get().CurrentCharacter()) c->MaxEnergy += cola.Energy;
     GameSettings::LoadAllSettings();  // makes the settings file
@@ -37,7 +46,7 @@ int main(int argc, char** argv) {
     GameSettings::Get().FirstGuide.BabySceneDone = 1;
     GameSettings::Get().LevelGuide.assign(16, 1);
     GameSettings::Get().SimpleLevelGuide.assign(16, 1);
-    if (!saves->SaveSelfItems() || !saves->SavePlayerData() || !GameSettings::SaveFirstGuide() ||
+    if (!saves->SaveSelfItems() || !saves->SavePackageItems() || !saves->SavePlayerData() || !GameSettings::SaveFirstGuide() ||
         !GameSettings::SaveLevelGuides()) {
         std::fprintf(stderr, "seed_save: the save could not be written\n");
         return 1;
