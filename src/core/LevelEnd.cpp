@@ -7,6 +7,7 @@
 #include "core/LevelLoader.h"
 #include "core/LevelMap.h"
 #include "core/LevelResults.h"
+#include "core/LevelShop.h"
 #include "core/ResultPanel.h"
 #include "core/SceneExits.h"
 #include "data/GameData.h"
@@ -117,6 +118,13 @@ void LevelEnd::OnCanMissed() {
 
 void LevelEnd::ShowGameResultCompleted() {
     gc_.results().GrantLevelRewards();
+    if (LevelShop* shop = LevelShop::Current()) {
+        eng::Ref<GameControl> owner = &gc_;
+        shop->OpenShop([owner] {
+            if (GameControl* gc = owner.get()) gc->resultPanel().ShowGameResult(true);
+        });
+        return;
+    }
     gc_.resultPanel().ShowGameResult(true);
 }
 

@@ -6,6 +6,7 @@
 #include "scenes/chess/ChessTouchUI.h"
 #include "scenes/floatcity/ChooseGameControl.h"
 #include "scenes/floatcity/FloatCitySceneControl.h"
+#include "scenes/merchant/PreciousShop.h"
 #include "scenes/precious/PreciousCoin.h"
 #include "scenes/precious/PreciousSceneManager.h"
 #include "scenes/sword/SwordSceneManager.h"
@@ -17,6 +18,7 @@ void RegisterSceneComponents() {
     ComponentRegistry::Register<ChessCoinFaces>("ChessCoinFaces");
     ComponentRegistry::Register<PreciousSceneManager>("PreciousSceneManager");
     ComponentRegistry::Register<PreciousCoin>("PreciousCoin");
+    ComponentRegistry::Register<PreciousShop>("PreciousShop");
     ComponentRegistry::Register<FloatCitySceneControl>("FloatCitySceneControl");
     ComponentRegistry::Register<ChooseGameControl>("ChooseGameControl");
     ComponentRegistry::Register<SwordSceneManager>("SwordSceneManager");
