@@ -36,6 +36,9 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Platform.h"
 #include "machine/CharacterMood.h"
+#include "machine/ColaMachine.h"
+#include "machine/Crafting.h"
+#include "machine/Recipes.h"
 #include "machine/MachineMaterials.h"
 #include "machine/OilMarket.h"
 #include "machine/Pets.h"
@@ -67,6 +70,9 @@ GameControl::GameControl()
       oil_(std::make_unique<OilMarket>(*this)),
       taskList_(std::make_unique<TaskList>(*tasks_)),
       machine_(std::make_unique<MachineMaterials>(*backpack_)),
+      colaMachine_(std::make_unique<ColaMachine>(*this)),
+      crafting_(std::make_unique<Crafting>(*this)),
+      recipes_(std::make_unique<Recipes>(*this, *wishes_)),
       dailyGift_(std::make_unique<DailyGift>(*backpack_)),
       backpackPanel_(std::make_unique<BackpackPanel>(*this)),
       store_(std::make_unique<Store>(*this)),

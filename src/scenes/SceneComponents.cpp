@@ -6,6 +6,7 @@
 #include "scenes/chess/ChessTouchUI.h"
 #include "scenes/floatcity/ChooseGameControl.h"
 #include "scenes/floatcity/FloatCitySceneControl.h"
+#include "scenes/sword/SwordSceneManager.h"
 
 void RegisterSceneComponents() {
     using eng::ComponentRegistry;
@@ -14,4 +15,5 @@ void RegisterSceneComponents() {
     ComponentRegistry::Register<ChessCoinFaces>("ChessCoinFaces");
     ComponentRegistry::Register<FloatCitySceneControl>("FloatCitySceneControl");
     ComponentRegistry::Register<ChooseGameControl>("ChooseGameControl");
+    ComponentRegistry::Register<SwordSceneManager>("SwordSceneManager");
 }
