@@ -4,10 +4,16 @@
 #include "scenes/chess/ChessCoinFaces.h"
 #include "scenes/chess/ChessSceneManager.h"
 #include "scenes/chess/ChessTouchUI.h"
+#include "scenes/floatcity/ChooseGameControl.h"
+#include "scenes/floatcity/FloatCitySceneControl.h"
+#include "scenes/sword/SwordSceneManager.h"
 
 void RegisterSceneComponents() {
     using eng::ComponentRegistry;
     ComponentRegistry::Register<ChessSceneManager>("ChessSceneManager");
     ComponentRegistry::Register<ChessTouchUI>("ChessTouchUI");
     ComponentRegistry::Register<ChessCoinFaces>("ChessCoinFaces");
+    ComponentRegistry::Register<FloatCitySceneControl>("FloatCitySceneControl");
+    ComponentRegistry::Register<ChooseGameControl>("ChooseGameControl");
+    ComponentRegistry::Register<SwordSceneManager>("SwordSceneManager");
 }
