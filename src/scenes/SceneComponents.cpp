@@ -4,6 +4,8 @@
 #include "scenes/chess/ChessCoinFaces.h"
 #include "scenes/chess/ChessSceneManager.h"
 #include "scenes/chess/ChessTouchUI.h"
+#include "scenes/practice/BabyScene.h"
+#include "scenes/practice/PracticeTriggers.h"
 #include "scenes/sword/SwordSceneManager.h"
 
 void RegisterSceneComponents() {
@@ -12,4 +14,10 @@ void RegisterSceneComponents() {
     ComponentRegistry::Register<ChessTouchUI>("ChessTouchUI");
     ComponentRegistry::Register<ChessCoinFaces>("ChessCoinFaces");
     ComponentRegistry::Register<SwordSceneManager>("SwordSceneManager");
+    ComponentRegistry::Register<BabyScene>("BabyScene");
+    ComponentRegistry::Register<PlayerHitComplete>("PlayerHitComplete");
+    ComponentRegistry::Register<PlayerHitFailure>("PlayerHitFailure");
+    ComponentRegistry::Register<PlayerKickComplete>("PlayerKickComplete");
+    ComponentRegistry::Register<CanHitComplete>("CanHitComplete");
+    ComponentRegistry::Register<BabySceneFailure>("BabySceneFailure");
 }
