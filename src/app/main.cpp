@@ -15,6 +15,7 @@
 #include "engine/platform/Random.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/FolderLock.h"
+#include "net/AppConfig.h"
 #ifdef COLAKICK_HAS_FRONTEND
 #include "frontend/Desktop.h"
 #include "frontend/SystemMessage.h"
@@ -27,6 +28,7 @@ namespace {
 // on the command line (demos and checks of the frontend).
 bool BootGame(eng::World& world, const Options& options) {
     eng::Input::DefineButton("Kick", {{eng::KeyCode::J}});
+    AppConfig::Load();  // the data folder's AppConfig.json, when there is one
     if (options.scene.empty()) return GameBoot::Boot(GameBoot::kStartScene);
     GameBoot::RegisterComponents();
     if (!world.scenes().LoadScene(options.scene)) {

@@ -13,6 +13,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "net/NetComponents.h"
+#include "net/ServerConnection.h"
 #include "play/GameSound.h"
 #include "engine/platform/Input.h"
 #include "play/PlayComponents.h"
@@ -31,6 +33,7 @@ void GameBoot::RegisterComponents() {
     RegisterEconomyComponents();
     RegisterCoreComponents();
     RegisterSceneComponents();
+    RegisterNetComponents();
 }
 
 bool GameBoot::Boot(const std::string& scene) {
@@ -44,6 +47,7 @@ bool GameBoot::Boot(const std::string& scene) {
     }
     if (!SaveLoadManager::Instance()) boot->AddComponent<SaveLoadManager>();
     if (!boot->GetComponent<AnimationScriptControl>()) boot->AddComponent<AnimationScriptControl>();
+    if (!ServerConnection::Instance()) boot->AddComponent<ServerConnection>();
     // The sound manager lives on the boot object, so every scene has it.
     if (!GameSound::Instance())
         if (eng::GameObject* sound = eng::World::Current().assets().LoadTemplate("GameSound"))

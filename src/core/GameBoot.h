@@ -11,9 +11,9 @@ struct GameBoot {
 
     // Every component type of the engine and the game, once.
     static void RegisterComponents();
-    // The object "Boot" with the save manager, the sound manager, the stepper
-    // of the simple object motions, analytics and adverts, kept across scene
-    // loads, then the scene (the hub unless told otherwise). False (logged)
+    // The object "Boot" with the save manager, the server connection, the sound
+    // manager, the stepper of the simple object motions, analytics and adverts,
+    // kept across scene loads, then the scene (the hub unless told otherwise). False (logged)
     // when the scene cannot load.
     static bool Boot(const std::string& scene = kHubScene);
     // The orderly end, while the world still lives: writes what failed to be

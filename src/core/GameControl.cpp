@@ -24,16 +24,21 @@
 #include "economy/Backpack.h"
 #include "economy/Coins.h"
 #include "economy/BackpackPanel.h"
+#include "economy/Store.h"
 #include "economy/DailyGift.h"
 #include "economy/GiftPacks.h"
 #include "economy/ItemPreview.h"
 #include "economy/ItemUse.h"
+#include "economy/LevelItemUse.h"
 #include "economy/RandomRewards.h"
 #include "economy/Growth.h"
 #include "economy/LevelItemButtons.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Platform.h"
 #include "machine/CharacterMood.h"
+#include "machine/ColaMachine.h"
+#include "machine/Crafting.h"
+#include "machine/Recipes.h"
 #include "machine/MachineMaterials.h"
 #include "machine/OilMarket.h"
 #include "machine/Pets.h"
@@ -65,13 +70,18 @@ GameControl::GameControl()
       oil_(std::make_unique<OilMarket>(*this)),
       taskList_(std::make_unique<TaskList>(*tasks_)),
       machine_(std::make_unique<MachineMaterials>(*backpack_)),
+      colaMachine_(std::make_unique<ColaMachine>(*this)),
+      crafting_(std::make_unique<Crafting>(*this)),
+      recipes_(std::make_unique<Recipes>(*this, *wishes_)),
       dailyGift_(std::make_unique<DailyGift>(*backpack_)),
       backpackPanel_(std::make_unique<BackpackPanel>(*this)),
+      store_(std::make_unique<Store>(*this)),
       itemUse_(std::make_unique<ItemUse>(*this)),
       rewards_(std::make_unique<RandomRewards>(*this)),
       giftPacks_(std::make_unique<GiftPacks>(*this)),
       preview_(std::make_unique<ItemPreview>(*this)),
       itemButtons_(std::make_unique<LevelItemButtons>()),
+      levelItems_(std::make_unique<LevelItemUse>(*this)),
       adRewards_(std::make_unique<AdRewards>(*this)),
       screen_(std::make_unique<ScreenTexts>(*this)),
       startup_(std::make_unique<StartupSequence>(*this)),

@@ -29,13 +29,18 @@ class Pets;
 class OilMarket;
 class TaskList;
 class MachineMaterials;
+class ColaMachine;
+class Crafting;
+class Recipes;
 class DailyGift;
 class BackpackPanel;
+class Store;
 class ItemUse;
 class RandomRewards;
 class GiftPacks;
 class ItemPreview;
 class LevelItemButtons;
+class LevelItemUse;
 class AdRewards;
 class ScreenTexts;
 class StartupSequence;
@@ -116,13 +121,18 @@ public:
     OilMarket& oil() { return *oil_; }
     TaskList& taskList() { return *taskList_; }
     MachineMaterials& machine() { return *machine_; }
+    ColaMachine& colaMachine() { return *colaMachine_; }
+    Crafting& crafting() { return *crafting_; }
+    Recipes& recipes() { return *recipes_; }
     DailyGift& dailyGift() { return *dailyGift_; }
     BackpackPanel& backpackPanel() { return *backpackPanel_; }
+    Store& store() { return *store_; }
     ItemUse& itemUse() { return *itemUse_; }
     RandomRewards& rewards() { return *rewards_; }
     GiftPacks& giftPacks() { return *giftPacks_; }
     ItemPreview& preview() { return *preview_; }
     LevelItemButtons& itemButtons() { return *itemButtons_; }
+    LevelItemUse& levelItems() { return *levelItems_; }
     AdRewards& adRewards() { return *adRewards_; }
     ScreenTexts& screen() { return *screen_; }
     StartupSequence& startup() { return *startup_; }
@@ -191,13 +201,18 @@ private:
     std::unique_ptr<OilMarket> oil_;
     std::unique_ptr<TaskList> taskList_;
     std::unique_ptr<MachineMaterials> machine_;
+    std::unique_ptr<ColaMachine> colaMachine_;
+    std::unique_ptr<Crafting> crafting_;
+    std::unique_ptr<Recipes> recipes_;
     std::unique_ptr<DailyGift> dailyGift_;
     std::unique_ptr<BackpackPanel> backpackPanel_;
+    std::unique_ptr<Store> store_;
     std::unique_ptr<ItemUse> itemUse_;
     std::unique_ptr<RandomRewards> rewards_;
     std::unique_ptr<GiftPacks> giftPacks_;
     std::unique_ptr<ItemPreview> preview_;
     std::unique_ptr<LevelItemButtons> itemButtons_;
+    std::unique_ptr<LevelItemUse> levelItems_;
     std::unique_ptr<AdRewards> adRewards_;
     std::unique_ptr<ScreenTexts> screen_;
     std::unique_ptr<StartupSequence> startup_;

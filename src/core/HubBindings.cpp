@@ -11,11 +11,13 @@
 #include "economy/BackpackPanel.h"
 #include "economy/DailyGift.h"
 #include "economy/ItemPreview.h"
+#include "economy/Store.h"
 #include "ui/UIManager.h"
 
 void HubBindings::BindAll(UIManager& ui) {
     BindSettings(ui);
     BindBackpack(ui);
+    BindStore(ui);
     BindNavigation(ui);
     ui.OnCommandInputEdit =
         OnController([](GameControl& gc, const std::string& text) { gc.HandleCommandInput(text); });
@@ -78,4 +80,18 @@ void HubBindings::BindBackpack(UIManager& ui) {
     ui.OnDetailItemImageClick = panel(&BackpackPanel::OpenPreview);
     ui.OnShowItemCloseBtnClick = OnController([](GameControl& gc) { gc.preview().Close(); });
     ui.OnCokeCollectionBtnClick = OnController([](GameControl& gc) { gc.dailyGift().OpenColaCollection(); });
+}
+
+void HubBindings::BindStore(UIManager& ui) {
+    auto store = [](void (Store::*op)()) { return OnController([op](GameControl& gc) { (gc.store().*op)(); }); };
+    ui.OnStoreBtnClick = store(&Store::Open);
+    ui.OnStoreCloseBtnClick = store(&Store::Close);
+    ui.OnStorePgUpClick = store(&Store::PrevPage);
+    ui.OnStorePgDownClick = store(&Store::NextPage);
+    ui.OnStoreItemClick = OnController([](GameControl& gc, int slot) { gc.store().SelectSlot(slot); });
+    ui.OnStoreDetailCloseBtnClick = store(&Store::CloseDetail);
+    ui.OnStoreSelectedCountInputEdit =
+        OnController([](GameControl& gc, const std::string& text) { gc.store().TypeQuantity(text); });
+    ui.OnBuyBtnClick = store(&Store::Buy);
+    ui.OnStoreSelectedImageClick = store(&Store::PeekSelectedImage);
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Puts the handlers of the hub's settings panel, backpack, links, side-scene entries,
+// Puts the handlers of the hub's settings panel, backpack, store, links, side-scene entries,
 // level guides and command field into the panel manager's events.
 class UIManager;
 
@@ -9,5 +9,6 @@ struct HubBindings {
 private:
     static void BindSettings(UIManager& ui);
     static void BindBackpack(UIManager& ui);
+    static void BindStore(UIManager& ui);
     static void BindNavigation(UIManager& ui);
 };

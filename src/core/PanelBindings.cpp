@@ -8,6 +8,8 @@
 #include "core/PauseControl.h"
 #include "core/ResultPanel.h"
 #include "core/SceneExits.h"
+#include "economy/AdRewards.h"
+#include "economy/LevelItemUse.h"
 #include "machine/MachineBindings.h"
 #include "ui/ChildParts.h"
 #include "data/GameData.h"
@@ -21,9 +23,9 @@ namespace {
 
 UIManager* Ui() { return UIManager::Instance(); }
 
-// Hides a detail panel at once and shrinks its list picture back, holding the
-// blocker while it shrinks.
-void CloseDetail(UiRef<eng::GameObject> UIManager::* detail, UiRef<eng::Transform> UIManager::* picture) {
+}  // namespace
+
+void PanelBindings::CloseDetail(UiRef<eng::GameObject> UIManager::* detail, UiRef<eng::Transform> UIManager::* picture) {
     UIManager* ui = Ui();
     if (!ui) return;
     (ui->*detail).SetActive(false);
@@ -35,8 +37,6 @@ void CloseDetail(UiRef<eng::GameObject> UIManager::* detail, UiRef<eng::Transfor
     });
 }
 
-}  // namespace
-
 void PanelBindings::BindAll() {
     UIManager* ui = Ui();
     if (!ui) {
@@ -47,6 +47,7 @@ void PanelBindings::BindAll() {
     BindLevelMap(*ui);
     BindPlayControls(*ui);
     BindResultPanel(*ui);
+    BindAdverts(*ui);
     HubBindings::BindAll(*ui);
     MachineBindings::BindAll(*ui);
 }
@@ -112,6 +113,15 @@ void PanelBindings::BindPlayControls(UIManager& ui) {
     ui.OnJumpBtnClickUp = OnController([](GameControl& gc) { gc.pause().OnJumpUp(); });
     ui.OnGamePauseBtnClick = OnController([](GameControl& gc) { gc.pause().OnPauseButton(); });
     ui.OnRePlayBtnClick = OnController([](GameControl& gc) { gc.pause().OnPauseReplay(); });
+    ui.OnSelfItemBtnClick = OnController([](GameControl& gc, int slot) { gc.levelItems().OnSelfItemBtnClick(slot); });
+}
+
+void PanelBindings::BindAdverts(UIManager& ui) {
+    auto ads = [](void (AdRewards::*op)()) { return OnController([op](GameControl& gc) { (gc.adRewards().*op)(); }); };
+    ui.OnStoreAdsBtnClick = ads(&AdRewards::OnStoreAdsBtnClick);
+    ui.OnReturnCokeAdsBtnClick = ads(&AdRewards::OnReturnCokeAdsBtnClick);
+    ui.OnCoinMultiplyAdsBtnClick = ads(&AdRewards::OnCoinMultiplyAdsBtnClick);
+    ui.OnEveryDayGiftBtnClick = ads(&AdRewards::OnEveryDayGiftBtnClick);
 }
 
 void PanelBindings::BindResultPanel(UIManager& ui) {

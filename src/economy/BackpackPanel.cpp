@@ -16,6 +16,7 @@
 #include "data/TextColors.h"
 #include "economy/Backpack.h"
 #include "economy/DailyGift.h"
+#include "economy/ItemPanels.h"
 #include "economy/ItemPreview.h"
 #include "economy/ItemUse.h"
 #include "engine/core/Log.h"
@@ -29,6 +30,7 @@
 #include "machine/Wishes.h"
 #include "machine/MachineMaterials.h"
 #include "ui/ChildParts.h"
+#include "ui/ItemCells.h"
 #include "ui/UIManager.h"
 
 using eng::Log;
@@ -51,32 +53,6 @@ std::string Red(std::string_view text) { return TextColors::ColorText(text, Text
 
 void SetInteractable(const UiRef<eng::Button>& button, bool on) {
     button.Do([on](eng::Button& b) { b.set_interactable(on); });
-}
-
-// One list cell: the icon, the count ("999+" past 999) or the endless sign.
-void ShowCell(UIManager& ui, eng::GameObject* cell, const ItemRecord* item) {
-    if (!cell) return;
-    eng::GameObject* icon = uichild::Find(cell, "ItemImage");
-    if (!item) {
-        if (icon) icon->SetActive(false);
-        uichild::SetActive(cell, "Count", false);
-        uichild::SetActive(cell, "EndlessImage", false);
-        return;
-    }
-    if (icon) {
-        icon->SetActive(true);
-        ui.SetItemSprite(icon->GetComponent<eng::Image>(), item->IconId);
-    }
-    const bool endless = item->Count < 1;
-    uichild::SetActive(cell, "Count", !endless);
-    uichild::SetActive(cell, "EndlessImage", endless);
-    if (!endless)
-        uichild::SetText(cell, "Count", item->Count > BackpackPanel::kMaxQuantity ? "999+" : std::to_string(item->Count));
-}
-
-eng::GameObject* CellOf(eng::Transform* list, int slot) {
-    if (!list || slot < 0 || slot >= static_cast<int>(list->childCount())) return nullptr;
-    return &list->GetChild(slot)->gameObject();
 }
 
 bool IsCola(const ItemRecord* item) { return item && ItemId::IsCola(item->Id); }
@@ -219,13 +195,7 @@ void BackpackPanel::Close() {
     gc_.preview().Drop();
     gc_.machine().ReturnMachineMaterials();
     UIManager* ui = Ui();
-    if (ui) {
-        ui->DefaultPanel.SetActive(true);
-        ui->KillAllTweens();
-        ui->HidePanel(ui->PackagePanel, false);
-    }
-    gc_.ShowModelGroup(ModelGroup::Default);
-    gc_.dailyGift().RefreshDailyGiftButton();
+    itempanels::BackToHub(gc_, ui ? ui->PackagePanel.gameObject() : nullptr);
 }
 
 // ---------------------------------------------------------------- pages and quantity
@@ -393,14 +363,14 @@ void BackpackPanel::RefreshBackpackPanel() {
     eng::Transform* content = ui->PackageContent.transform();
     for (int slot = 0; slot < kPageSize; ++slot) {
         const long long index = slot + static_cast<long long>(kPageSize) * (backpackPage - 1);
-        ShowCell(*ui, CellOf(content, slot), index < entries ? &Pack()[static_cast<size_t>(index)] : nullptr);
+        ItemCells::ShowCell(*ui, ItemCells::CellOf(content, slot), index < entries ? &Pack()[static_cast<size_t>(index)] : nullptr);
     }
     RefreshItemDetail();
     const int carried = static_cast<int>(Carried().size());
     ui->SelfItemCount.SetText(std::to_string(carried) + " / " + std::to_string(Backpack::maxSelfItemCount));
     eng::Transform* selfList = ui->SelfItemList.get();
     for (int slot = 0; slot < Backpack::maxSelfItemCount; ++slot)
-        ShowCell(*ui, CellOf(selfList, slot), slot < carried ? &Carried()[static_cast<size_t>(slot)] : nullptr);
+        ItemCells::ShowCell(*ui, ItemCells::CellOf(selfList, slot), slot < carried ? &Carried()[static_cast<size_t>(slot)] : nullptr);
     if (const CharacterInfo* c = GameData::Get().CurrentCharacter()) {
         ui->GrowValue.SetText(c->Hearts < UIManager::heartCount
                                   ? std::to_string(c->Growth) + "/" + std::to_string(c->NeededGrowth)
@@ -451,18 +421,5 @@ void BackpackPanel::ShowQuantity(UIManager& ui) {
 }
 
 void BackpackPanel::ShowTags(UIManager& ui, const ItemRecord* item) {
-    eng::GameObject* tags = ui.PackageDetailItemTags.gameObject();
-    if (!IsCola(item)) {
-        if (tags) tags->SetActive(false);
-        return;
-    }
-    if (!tags) return;
-    tags->SetActive(true);
-    const ColaTags t = TagsOf(item->Id);
-    uichild::SetActive(tags, "SelfMadeTag", t.selfMade);
-    uichild::SetActive(tags, "LevelTag", !t.grade.empty());
-    if (!t.grade.empty()) uichild::SetText(tags, "LevelTag/Text", std::string(t.grade));
-    uichild::SetActive(tags, "SugarTag", !t.sugar.empty());
-    if (!t.sugar.empty()) uichild::SetText(tags, "SugarTag/Text", std::string(t.sugar));
-    uichild::SetActive(tags, "BuleColorTag", t.blue);
+    itempanels::ShowColaTags(ui.PackageDetailItemTags.gameObject(), item);
 }

@@ -82,14 +82,15 @@ int ItemUse::UseItem(const ItemRecord& item, int count, bool quiet) {
 
 void ItemUse::Drink(const ItemRecord& item, int count, bool quiet) {
     Play(&GameSound::drinkWaterSound);
-    const WantInfo& want = GameData::Get().Want;
-    if (want.IsDone == 0 && (want.WantKind == 0 || want.WantKind == 1) && want.WantedItemId == item.Id)
-        gc_.wishes().FulfilWish(want.WantKind);
     if (ItemId::BrandDigit(item.Id) == 2) {
         gc_.rewards().DrawPrizeRings(count, ItemId::GradeDigit(item.Id), quiet);
     } else {
         gc_.backpack().AddToBackpackById(2000001, count);
     }
+    // Also when drunk at a level's start.
+    const WantInfo& want = GameData::Get().Want;
+    if (want.IsDone == 0 && (want.WantKind == 0 || want.WantKind == 1) && want.WantedItemId == item.Id)
+        gc_.wishes().FulfilWish(want.WantKind);
 }
 
 void ItemUse::UseRecipe(int kind) {

@@ -1,7 +1,11 @@
 #pragma once
-// Where the game points its players: the official player group and the web
-// pages behind the settings panel's and the hub's buttons. Configuration, so a
-// release (or a test) can change them without touching the code that uses them.
+// Where the game points its players and itself: the official player group, the
+// web pages behind the settings panel's and the hub's buttons, and the game
+// server. The server settings default to the build's CMake cache settings
+// (COLAKICK_SERVER_ADDRESS, empty: no server; COLAKICK_SERVER_PORT); an optional
+// AppConfig.json in the data folder overrides any field by its name, e.g.
+//   {"ServerAddress": "127.0.0.1", "ServerPort": ":5055", "RsaPrivateKeyFile": "client-key.txt"}
+#include <filesystem>
 #include <string>
 
 struct AppConfig {
@@ -11,7 +15,18 @@ struct AppConfig {
     std::string ForumUrl = "https://colakick.example/forum";
     std::string VideoUrl = "https://colakick.example/video";
 
+    std::string ServerAddress;    // IP address or host name, no port; empty: no server
+    std::string ServerPort;       // with its leading colon, ":5055"
+    std::string ServerAppName = "Vendrelix";  // the server application named at every connect
+    // The client's RSA private key (Base64 PKCS#8); relative to the data folder.
+    std::string RsaPrivateKeyFile;
+
+    AppConfig();
     static AppConfig& Get();
     // Back to the defaults (for tests).
     static void Reset();
+    // The defaults, then the overrides of the file (by default the data folder's
+    // AppConfig.json). A missing file changes nothing; a malformed one logs why and
+    // leaves the defaults; a field of the wrong type is skipped with a log line.
+    static void Load(const std::filesystem::path& file = {});
 };

@@ -56,9 +56,11 @@
 
 void RegisterPlayComponents() {
     using eng::ComponentRegistry;
-    // The layers the kicks and the virus look for.
+    // The layers the kicks, the virus and the trap look for.
     eng::Layers::Define(PlayLayers::kPlayer, "Player");
     eng::Layers::Define(PlayLayers::kCokeCan, "CokeCan");
+    eng::Layers::Define(PlayLayers::kGround, "Ground");
+    eng::Layers::Define(PlayLayers::kPlatform, "Platform");
 
     ComponentRegistry::Register<SceneObjectPoolManager>("SceneObjectPoolManager");
     ComponentRegistry::Register<PoolObjectControl>("PoolObjectControl");

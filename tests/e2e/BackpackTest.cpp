@@ -177,6 +177,38 @@ TEST_F(BackpackTest, ADailyPackWithoutItsAssetIsKeptAndInputIsFree) {
     EXPECT_FALSE(UIManager::IsTouchBlocked());
 }
 
+TEST_F(BackpackTest, AMalformedPackIsKeptAndItsEmptyEntriesAreSkipped) {
+    const struct {
+        const char* what;
+        const char* json;
+        bool opens;
+    } cases[] = {
+        {"an entry without its count", R"({"PackName": "变色礼包", "Infos": [{"ItemIndex": 2000301}]})", false},
+        {"not a pack at all", R"([1, 2, 3])", false},
+        {"entries of no pieces are left out",
+         R"({"PackName": "变色礼包", "Infos": [{"ItemIndex": 2000301, "ItemCount": 0},
+             {"ItemIndex": 2000302, "ItemCount": -3}, {"ItemIndex": 2000303, "ItemCount": 1}]})",
+         true},
+    };
+    OpenBackpack();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        testsupport::TempAssets assets;
+        assets.Write("data", "ColorGift", c.json);
+        eng::World::Current().assets().Release("ColorGift");  // loaded data stays cached by its key
+        Pack() = {ItemRecord::CreateItem(4000002, 1)};
+        panel().RefreshBackpackPanel();
+        SelectInBackpack(4000002);
+        UseAndSettle();
+        Run(0.5f);
+        EXPECT_EQ(CountOf(Pack(), 4000002), c.opens ? 0 : 1);
+        EXPECT_EQ(TipsText(), c.opens ? "获得：\n蓝色染色剂 1 个。" : "变色礼包物品出现错误");
+        EXPECT_EQ(CountOf(Pack(), 2000301) + CountOf(Pack(), 2000302), 0);
+        CloseTips();
+        EXPECT_FALSE(UIManager::IsTouchBlocked());
+    }
+}
+
 TEST_F(BackpackTest, ASecondColaAsksToReplaceTheCarriedOneAndGivesItsWholeCountBack) {
     constexpr int kOther = 1101010;
     gc().backpack().AddToBackpackById(kCoolCola, 1);
@@ -253,6 +285,51 @@ TEST_F(BackpackTest, APreviewThatArrivesLateOrWithoutAModelLeavesNothingAndInput
     EXPECT_EQ(gc().preview().itemModel(), nullptr);
     EXPECT_FALSE(Active("ShowItemPanel"));
     EXPECT_EQ(ui().StopTouchCount(), 0);
+}
+
+TEST_F(BackpackTest, PagesMaxAndOnePerUse) {
+    auto& pack = Pack();
+    pack.clear();
+    for (int id = 3100001; id <= 3100009; ++id) pack.push_back(ItemRecord::CreateItem(id, 1));
+    while (pack.size() < 20) pack.push_back(ItemRecord::CreateItem(2000000 + static_cast<int>(pack.size()), 1));
+    pack.push_back(ItemRecord::CreateItem(kSugar, 1200));  // the 21st entry
+    pack.push_back(ItemRecord::CreateItem(2000301, 5));
+    OpenBackpack();
+    EXPECT_EQ(TextOf(ui().PackageAllPageCount), "2");
+    ASSERT_TRUE(Click("PackagePgDownBtn"));
+    EXPECT_EQ(TextOf(ui().PackageCurPageIndex), "2");
+
+    // The dye is used one piece at a time, whatever is typed.
+    ClickCell(1);
+    ASSERT_EQ(panel().selectedItem()->Id, 2000301);
+    ASSERT_TRUE(eng::UiDriver::EndEdit("SelectedItemCountInput", "3"));
+    ASSERT_TRUE(Click("UseItemBtn"));
+    EXPECT_EQ(CountOf(pack, 2000301), 4);
+    EXPECT_EQ(ui().SelectedItemCountInput.get()->text(), "1");
+
+    // Max takes the whole stack, past 999, with an empty input and "AllText".
+    ClickCell(0);
+    ASSERT_EQ(panel().selectedItem()->Id, kSugar);
+    ASSERT_TRUE(eng::UiDriver::EndEdit("SelectedItemCountInput", "5000"));
+    EXPECT_EQ(panel().selectedCount, 999);
+    ASSERT_TRUE(Click("SelectMaxCountBtn"));
+    EXPECT_EQ(panel().selectedCount, 1200);
+    EXPECT_EQ(ui().SelectedItemCountInput.get()->text(), "");
+    EXPECT_TRUE(Active("AllText"));
+
+    // Dropping page 2's entries brings page 1 back.
+    ASSERT_TRUE(Click("DropItemBtn"));
+    ASSERT_TRUE(Click("ConfirmBtn"));
+    EXPECT_EQ(CountOf(pack, kSugar), 0);
+    EXPECT_EQ(TextOf(ui().PackageCurPageIndex), "2");
+    ClickCell(0);
+    ASSERT_TRUE(Click("SelectMaxCountBtn"));
+    ASSERT_TRUE(Click("DropItemBtn"));
+    ASSERT_TRUE(Click("ConfirmBtn"));
+    EXPECT_EQ(pack.size(), 20u);
+    EXPECT_EQ(TextOf(ui().PackageCurPageIndex), "1");
+    EXPECT_EQ(TextOf(ui().PackageAllPageCount), "1");
+    EXPECT_FALSE(Active("PackageItemDetail"));
 }
 
 }  // namespace

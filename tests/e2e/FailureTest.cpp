@@ -8,10 +8,7 @@ class FailureTest : public GameFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
-        Boot();
-        CarryCola();
-        EnterLevelFromMap(1);
-        ASSERT_TRUE(WaitForControl());
+        BootIntoLevel(1);
         eng::Log::Clear();
     }
 };

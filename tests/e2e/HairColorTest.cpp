@@ -43,6 +43,19 @@ TEST_F(HairColorTest, PresetsAndThePickerColourTheHairAndConfirmingSavesIt) {
     EXPECT_EQ(HubHair(), picked) << "the start puts the saved colour on the models";
 }
 
+TEST_F(HairColorTest, ClosingTheConfirmationKeepsThePanelOpenAndTheColourUnsaved) {
+    ui().PackagePanel.SetActive(true);
+    ASSERT_TRUE(Click("ColorBtn"));
+    const eng::Color before = FileOnDisk().Get<eng::Color>("PlayerColor").value_or(eng::Color::Clear());
+    ASSERT_TRUE(Click("Color1", 0.1f));
+    ASSERT_TRUE(Click("ColorCloseBtn"));
+    ASSERT_EQ(TipsText(), "确认修改为当前颜色吗？");
+    ASSERT_TRUE(Click("CloseBtn"));
+    EXPECT_TRUE(Active("ColorPanel"));
+    EXPECT_EQ(HubHair(), PlayerColorControl::defaultColor[1]) << "the colour stays on the hair";
+    EXPECT_EQ(FileOnDisk().Get<eng::Color>("PlayerColor").value_or(eng::Color::Clear()), before) << "not saved";
+}
+
 TEST_F(HairColorTest, TheHueStripRunsThroughTheColourWheel) {
     struct Case {
         float t;

@@ -162,6 +162,24 @@ TEST_F(ItemUseTest, ALoudFirstPrizeSaysSo) {
     EXPECT_EQ(TipsText(), "欧皇降临！获得一等奖 1 个！");
 }
 
+TEST_F(ItemUseTest, WinningRingPullsShowOneMessagePerGroupOfColas) {
+    eng::Random::Seed(3);
+    GameData::Get().PackageItems.clear();
+    Use(2000003, 5);
+    Run(0.3f);
+    int groups = 0, colas = 0;
+    for (const auto& item : GameData::Get().PackageItems) {
+        ++groups;
+        colas += item.Count;
+    }
+    EXPECT_EQ(colas, 5);
+    EXPECT_GT(groups, 1) << "the seed gives more than one kind";
+    int boxes = 0;
+    for (auto* t : eng::GameObject::FindObjectsOfType<eng::Text>())
+        if (t->gameObject().name() == "Content" && t->plainText().rfind("获得", 0) == 0) ++boxes;
+    EXPECT_EQ(boxes, groups);
+}
+
 // ---------------------------------------------------------------- rules of the draws
 
 TEST(RandomRewardRulesTest, TheLotteryFromItsTwoDraws) {

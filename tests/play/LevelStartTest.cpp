@@ -3,6 +3,8 @@
 #include "LevelFixture.h"
 
 #include "data/ItemId.h"
+#include "data/ItemList.h"
+#include "engine/platform/WallClock.h"
 #include "economy/Backpack.h"
 #include "engine/assets/JsonRead.h"
 #include "engine/render/MeshRenderer.h"
@@ -86,6 +88,32 @@ TEST_F(LevelStartTest, TheStartUsesOneColaAndOnlyTheFirstCoinBonusItem) {
     EXPECT_EQ(gc->gameCompleteRemoveList[0].Id, 2000115);
     EXPECT_EQ(Carried(2000110), 1) << "only the first bonus item counts";
     EXPECT_DOUBLE_EQ(player->CoinBonus, 0.5);
+}
+
+TEST_F(LevelStartTest, TheDrunkColaTakesItsEffectBeforeItsPieceGoes) {
+    SpawnPlayer();
+    Run(0.1f);
+    const int growth = GameData::Get().CurrentCharacter()->Growth;
+    PlayerLevelStart::ConsumeCarriedItems(*player);
+    EXPECT_EQ(Carried(kCola), 1);
+    EXPECT_EQ(GameData::Get().CurrentCharacter()->Growth, growth + ItemRecord::CreateItem(kCola, 1).Growth);
+    const ItemRecord* ring = ItemList::Find(GameData::Get().PackageItems, 2000001);
+    ASSERT_NE(ring, nullptr) << "a plain cola leaves its ring pull in the backpack";
+    EXPECT_EQ(ring->Count, 1);
+}
+
+TEST_F(LevelStartTest, DrinkingTheWishedColaAtTheStartFulfilsTheWish) {
+    WantInfo& want = GameData::Get().Want;
+    want = WantInfo::CreateWant(1);
+    want.WantedItemId = kCola;
+    want.StartTime = eng::WallClock::Now();
+    want.DeadlineTime = want.StartTime + eng::TimeSpan::FromMinutes(10);
+    ASSERT_EQ(want.IsDone, 0);
+    SpawnPlayer();
+    Run(0.1f);
+    PlayerLevelStart::ConsumeCarriedItems(*player);
+    EXPECT_EQ(GameData::Get().Want.IsDone, 1);
+    EXPECT_EQ(GameData::Get().CurrentCharacter()->Mood, static_cast<int>(Mood::Happy));
 }
 
 TEST(CanLookTest, TheFirstCarriedColaChoosesTheLook) {

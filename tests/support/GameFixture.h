@@ -129,6 +129,14 @@ protected:
             15);  // the level start's drink intro and the can come first
     }
 
+    // A fresh game in the level with a carried cola, the player in control.
+    void BootIntoLevel(int level) {
+        Boot();
+        CarryCola();
+        EnterLevelFromMap(level);
+        ASSERT_TRUE(WaitForControl());
+    }
+
     // Closes the game and starts it again, as a new process on the same data folder would.
     void Restart() {
         world.reset();

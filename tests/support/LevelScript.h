@@ -7,6 +7,7 @@
 #include "core/GameControl.h"
 #include "core/PauseControl.h"
 #include "engine/physics/Physics.h"
+#include "play/PlayComponents.h"
 #include "play/Player.h"
 
 namespace testsupport {
@@ -37,8 +38,9 @@ private:
         const eng::Transform& t = p.transform();
         eng::Vector3 ahead = p.moveDirection.SqrMagnitude() > 0 ? p.moveDirection : t.forward();
         const eng::Vector3 from = t.position() + ahead * 1.0f + eng::Vector3::Up() * 0.5f;
-        return !eng::Physics::Raycast(from, eng::Vector3::Down(), 1.0f, eng::Layers::Mask(0),
-                                      eng::QueryTriggers::Ignore);
+        const int ground = eng::Layers::Mask(0) | eng::Layers::Mask(PlayLayers::kGround) |
+                           eng::Layers::Mask(PlayLayers::kPlatform);
+        return !eng::Physics::Raycast(from, eng::Vector3::Down(), 1.0f, ground, eng::QueryTriggers::Ignore);
     }
     void KickDown(Player& p) {
         if (GameControl* gc = GameControl::Instance()) gc->pause().OnKickDown();

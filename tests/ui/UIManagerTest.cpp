@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "support/TempAssets.h"
+#include "ui/ScaleAnimation.h"
 
 using eng::GameObject;
 using eng::Log;
@@ -381,4 +382,16 @@ TEST_F(HubFixture, TheManagerAndItsHandlersSurviveHubReloads) {
     EXPECT_EQ(keys, 1) << "the hub's own buttons are bound once, not once per hub load";
     EXPECT_EQ(wishes, 1);
     EXPECT_FALSE(Log::Contains("NoAction"));
+}
+
+TEST_F(UIManagerTest, TheAdvertButtonPulsesAndTheTaskButtonsPulseWaitsToBeSwitchedOn) {
+    struct Case {
+        UiRef<eng::Button>& button;
+        bool pulsing;
+    };
+    for (const Case& c : {Case{ui.StoreAdsBtn, true}, Case{ui.TaskBtn, false}}) {
+        auto* pulse = c.button.gameObject()->GetComponentInChildren<ScaleAnimation>(true);
+        ASSERT_NE(pulse, nullptr) << c.button.name();
+        EXPECT_EQ(pulse->enabled(), c.pulsing) << c.button.name();
+    }
 }
