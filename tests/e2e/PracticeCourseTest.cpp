@@ -109,8 +109,14 @@ TEST_F(PracticeCourseTest, TenStepsThroughThePlayButtonsGiveTheRewardBoxAndTheDo
     if (HasFatalFailure()) return;
     EXPECT_TRUE(Active("BabySceneExitBtn"));
     EXPECT_FALSE(Active("GamePauseBtn"));
-    PlaySteps(0, 10);
+    PlaySteps(0, 1);
     if (HasFatalFailure()) return;
+    ASSERT_TRUE(WaitForStepControl(1));
+    // The first step's start sound came once, from the intro; the second from its character.
+    EXPECT_EQ(eng::Log::Count("播放: StepStartSound"), 2u);
+    PlaySteps(1, 10);
+    if (HasFatalFailure()) return;
+    EXPECT_FALSE(eng::Log::Contains("播放: AddScoreSound")) << "the course's points score silently";
 
     // No eleventh step: the course ends and its exit goes.
     ASSERT_TRUE(RunUntil([this] { return gc().gameStatue == GameState::End && !Active("BabyStepTitle"); }, 4));
