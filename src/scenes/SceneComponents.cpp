@@ -4,6 +4,8 @@
 #include "scenes/chess/ChessCoinFaces.h"
 #include "scenes/chess/ChessSceneManager.h"
 #include "scenes/chess/ChessTouchUI.h"
+#include "scenes/floatcity/ChooseGameControl.h"
+#include "scenes/floatcity/FloatCitySceneControl.h"
 #include "scenes/practice/BabyScene.h"
 #include "scenes/practice/PracticeTriggers.h"
 #include "scenes/sword/SwordSceneManager.h"
@@ -13,6 +15,8 @@ void RegisterSceneComponents() {
     ComponentRegistry::Register<ChessSceneManager>("ChessSceneManager");
     ComponentRegistry::Register<ChessTouchUI>("ChessTouchUI");
     ComponentRegistry::Register<ChessCoinFaces>("ChessCoinFaces");
+    ComponentRegistry::Register<FloatCitySceneControl>("FloatCitySceneControl");
+    ComponentRegistry::Register<ChooseGameControl>("ChooseGameControl");
     ComponentRegistry::Register<SwordSceneManager>("SwordSceneManager");
     ComponentRegistry::Register<BabyScene>("BabyScene");
     ComponentRegistry::Register<PlayerHitComplete>("PlayerHitComplete");
