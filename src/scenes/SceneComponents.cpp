@@ -6,6 +6,8 @@
 #include "scenes/chess/ChessTouchUI.h"
 #include "scenes/floatcity/ChooseGameControl.h"
 #include "scenes/floatcity/FloatCitySceneControl.h"
+#include "scenes/practice/BabyScene.h"
+#include "scenes/practice/PracticeTriggers.h"
 #include "scenes/sword/SwordSceneManager.h"
 
 void RegisterSceneComponents() {
@@ -16,4 +18,10 @@ void RegisterSceneComponents() {
     ComponentRegistry::Register<FloatCitySceneControl>("FloatCitySceneControl");
     ComponentRegistry::Register<ChooseGameControl>("ChooseGameControl");
     ComponentRegistry::Register<SwordSceneManager>("SwordSceneManager");
+    ComponentRegistry::Register<BabyScene>("BabyScene");
+    ComponentRegistry::Register<PlayerHitComplete>("PlayerHitComplete");
+    ComponentRegistry::Register<PlayerHitFailure>("PlayerHitFailure");
+    ComponentRegistry::Register<PlayerKickComplete>("PlayerKickComplete");
+    ComponentRegistry::Register<CanHitComplete>("CanHitComplete");
+    ComponentRegistry::Register<BabySceneFailure>("BabySceneFailure");
 }
