@@ -8,6 +8,8 @@
 #include "scenes/floatcity/FloatCitySceneControl.h"
 #include "scenes/practice/BabyScene.h"
 #include "scenes/practice/PracticeTriggers.h"
+#include "scenes/precious/PreciousCoin.h"
+#include "scenes/precious/PreciousSceneManager.h"
 #include "scenes/sword/SwordSceneManager.h"
 
 void RegisterSceneComponents() {
@@ -15,6 +17,8 @@ void RegisterSceneComponents() {
     ComponentRegistry::Register<ChessSceneManager>("ChessSceneManager");
     ComponentRegistry::Register<ChessTouchUI>("ChessTouchUI");
     ComponentRegistry::Register<ChessCoinFaces>("ChessCoinFaces");
+    ComponentRegistry::Register<PreciousSceneManager>("PreciousSceneManager");
+    ComponentRegistry::Register<PreciousCoin>("PreciousCoin");
     ComponentRegistry::Register<FloatCitySceneControl>("FloatCitySceneControl");
     ComponentRegistry::Register<ChooseGameControl>("ChooseGameControl");
     ComponentRegistry::Register<SwordSceneManager>("SwordSceneManager");
