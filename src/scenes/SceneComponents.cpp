@@ -8,6 +8,7 @@
 #include "scenes/floatcity/FloatCitySceneControl.h"
 #include "scenes/practice/BabyScene.h"
 #include "scenes/practice/PracticeTriggers.h"
+#include "scenes/rainbow/RainbowControl.h"
 #include "scenes/sword/SwordSceneManager.h"
 
 void RegisterSceneComponents() {
@@ -24,4 +25,5 @@ void RegisterSceneComponents() {
     ComponentRegistry::Register<PlayerKickComplete>("PlayerKickComplete");
     ComponentRegistry::Register<CanHitComplete>("CanHitComplete");
     ComponentRegistry::Register<BabySceneFailure>("BabySceneFailure");
+    ComponentRegistry::Register<RainbowControl>("RainbowControl");
 }
