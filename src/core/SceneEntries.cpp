@@ -184,5 +184,5 @@ void SceneEntries::OnGameKeyBtnClick() {
     ui->BlackBGPanel.SetActive(true);
     ui->ShowPanel(ui->GameKeyPanel, true, {}, eng::Ease::OutBack, 0.4f);
     ui->VerifyingKeyPanel.SetActive(false);
-    ui->QQGroupNumber.SetText(AppConfig::Get().QQGroupNumber);
+    ui->QQGroupNumber.SetText(AppConfig::Get().PlayerGroupNumber);
 }

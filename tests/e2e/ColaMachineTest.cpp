@@ -172,6 +172,18 @@ TEST_F(ColaMachineTest, DuringARunTheMachineTakesNoOtherOrder) {
     EXPECT_EQ(TipsText(), "");
 }
 
+TEST_F(ColaMachineTest, AFreeRunTakesOnlyWhatIsStillInTheMachine) {
+    PutInAColasMaterials();
+    Make();
+    Run(1);
+    Machine().erase(Machine().begin() + 3);  // the syrup goes some other way meanwhile
+    Run(3.5f);
+    EXPECT_EQ(TipsText(), "材料搭配不当，制作失败！");
+    EXPECT_EQ(CountOf(kAppleIcedCola), 0);
+    EXPECT_EQ(Machine().size(), 4u) << "the rest stays";
+    EXPECT_EQ(MessageCount(), 0u);
+}
+
 TEST_F(ColaMachineTest, NoRuleKeepsTheMachineAndAnEmptyMachineAsksForMaterials) {
     Give(kSugar, 1);
     Give(kApple, 1);
