@@ -10,6 +10,7 @@
 #include "scenes/practice/PracticeTriggers.h"
 #include "scenes/precious/PreciousCoin.h"
 #include "scenes/precious/PreciousSceneManager.h"
+#include "scenes/rainbow/RainbowControl.h"
 #include "scenes/sword/SwordSceneManager.h"
 
 void RegisterSceneComponents() {
@@ -28,4 +29,5 @@ void RegisterSceneComponents() {
     ComponentRegistry::Register<PlayerKickComplete>("PlayerKickComplete");
     ComponentRegistry::Register<CanHitComplete>("CanHitComplete");
     ComponentRegistry::Register<BabySceneFailure>("BabySceneFailure");
+    ComponentRegistry::Register<RainbowControl>("RainbowControl");
 }
