@@ -8,6 +8,7 @@
 #include "core/LogoSceneManager.h"
 #include "core/MainScene.h"
 #include "core/NormaLevelManager.h"
+#include "core/ServerEventListener.h"
 #include "core/Test.h"
 #include "core/WinTrigger.h"
 #include "engine/assets/ComponentRegistry.h"
@@ -25,4 +26,5 @@ void RegisterCoreComponents() {
     ComponentRegistry::Register<GameCtrl>("GameCtrl");
     ComponentRegistry::Register<Test>("Test");
     ComponentRegistry::Register<GM>("GM");
+    ComponentRegistry::Register<ServerEventListener>("ServerEventListener");
 }

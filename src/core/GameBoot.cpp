@@ -1,6 +1,7 @@
 #include "core/GameBoot.h"
 
 #include "core/CoreComponents.h"
+#include "core/ServerEventListener.h"
 #include "data/DataComponents.h"
 #include "data/GameSettings.h"
 #include "data/SaveLoadManager.h"
@@ -48,6 +49,7 @@ bool GameBoot::Boot(const std::string& scene) {
     if (!SaveLoadManager::Instance()) boot->AddComponent<SaveLoadManager>();
     if (!boot->GetComponent<AnimationScriptControl>()) boot->AddComponent<AnimationScriptControl>();
     if (!ServerConnection::Instance()) boot->AddComponent<ServerConnection>();
+    if (!boot->GetComponent<ServerEventListener>()) boot->AddComponent<ServerEventListener>();
     // The sound manager lives on the boot object, so every scene has it.
     if (!GameSound::Instance())
         if (eng::GameObject* sound = eng::World::Current().assets().LoadTemplate("GameSound"))

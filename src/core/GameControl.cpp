@@ -179,6 +179,7 @@ void GameControl::ShowDefaultModels() { hubModels_->ShowDefaultModels(); }
 bool GameControl::OpenLink(const std::string& url) { return HubLinks::OpenLink(url); }
 bool GameControl::CopyToClipboard(const std::string& text) { return HubLinks::CopyToClipboard(text); }
 bool GameControl::EnterItemScene(const ItemRecord& item) { return entries_->EnterItemScene(item); }
+void GameControl::OnPracticeCourseFinished() { entries_->OnPracticeCourseFinished(); }
 void GameControl::OpenLevelGuide() { guides_->OpenLevelGuide(); }
 void GameControl::HandleCommandInput(const std::string& text) { console_->HandleCommandInput(text); }
 void GameControl::RefreshShadowProjector() { SettingsPanel::RefreshShadowProjector(); }

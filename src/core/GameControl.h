@@ -179,6 +179,8 @@ public:
     bool OpenLink(const std::string& url);
     bool CopyToClipboard(const std::string& text);
     bool EnterItemScene(const ItemRecord& item);
+    // The practice course's last step is passed: its win effect, then its reward.
+    void OnPracticeCourseFinished();
     void OpenLevelGuide();
     void HandleCommandInput(const std::string& text);
     static void RefreshShadowProjector();

@@ -14,12 +14,12 @@ bool HubLinks::CopyToClipboard(std::string_view text) {
     return eng::Platform::clipboard().SetText(text);
 }
 
-void HubLinks::OnSponsorBtnClick() { OpenLink(AppConfig::Get().SponsorUrl); }
-void HubLinks::OnGameDownloadBtnClick() { OpenLink(AppConfig::Get().StoreUrl); }
-void HubLinks::OnGameForumBtnClick() { OpenLink(AppConfig::Get().ForumUrl); }
+void HubLinks::OnSponsorBtnClick() { OpenLink(AppConfig::Get().SponsorPageUrl); }
+void HubLinks::OnGameDownloadBtnClick() { OpenLink(AppConfig::Get().StorePageUrl); }
+void HubLinks::OnGameForumBtnClick() { OpenLink(AppConfig::Get().StoreTopicUrl); }
 
 void HubLinks::OnCopyQQGroupNumBtnClick() {
-    const bool copied = CopyToClipboard(AppConfig::Get().QQGroupNumber);
+    const bool copied = CopyToClipboard(AppConfig::Get().PlayerGroupNumber);
     if (UIManager* ui = UIManager::Instance())
         ui->ShowTips(copied ? "群号码复制成功！" : "群号码复制失败！");
 }

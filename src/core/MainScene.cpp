@@ -113,7 +113,7 @@ void MainScene::BindSceneButtons() {
     UIManager::BindButton(GameVideoBtn.get(), [manager] {
         if (UIManager* m = manager.get())
             m->ShowTips("完美通关演示视频。\n点击确认将跳转视频界面。", -1,
-                        [] { HubLinks::OpenLink(AppConfig::Get().VideoUrl); });
+                        [] { HubLinks::OpenLink(AppConfig::Get().VideoPageUrl); });
     });
 }
 

@@ -35,24 +35,7 @@ void SetModelsShown(GameControl& gc, bool shown) {
     if (eng::GameObject* models = gc.hubModels().defaultModles.get()) models->SetActive(shown);
 }
 
-// The version's parts as numbers; a part that does not read is 0.
-std::vector<int> VersionParts(std::string_view version) {
-    std::vector<int> parts;
-    for (const std::string& piece : TextPieces::Split(version, '.', true))
-        parts.push_back(std::max(0, TextPieces::ReadInt(piece).value_or(0)));
-    return parts;
-}
-
 }  // namespace
-
-bool SettingsPanel::UpdateAvailable(std::string_view appVersion, std::string_view serverVersion) {
-    std::vector<int> app = VersionParts(appVersion);
-    std::vector<int> server = VersionParts(serverVersion);
-    const size_t n = std::max(app.size(), server.size());
-    app.resize(n, 0);
-    server.resize(n, 0);
-    return app < server;
-}
 
 std::string SettingsPanel::SpeedText(float speed) {
     char text[32];
@@ -76,7 +59,7 @@ void SettingsPanel::OpenSettings() {
 }
 
 void SettingsPanel::RefreshUpdateHint(UIManager& ui) {
-    ui.GameUpdateImage.SetActive(UpdateAvailable(kAppVersion, S().ServerAppVersion));
+    ui.GameUpdateImage.SetActive(AppVersion::UpdateAvailable(kAppVersion, S().ServerAppVersion));
 }
 
 void SettingsPanel::RefreshSettingsPanel() {

@@ -37,9 +37,6 @@ public:
     // After the player was moved: the level's shadow projector redraws (shadows on only).
     static void RefreshShadowProjector();
 
-    // True when the server's version is newer, compared part by part as numbers
-    // ("1.10.0" is newer than "1.9.9"); a part that does not read counts as 0.
-    static bool UpdateAvailable(std::string_view appVersion, std::string_view serverVersion);
     static std::string SpeedText(float speed);
 
 private:

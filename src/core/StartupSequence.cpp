@@ -5,6 +5,7 @@
 #include "core/PanelBindings.h"
 #include "core/PlayDays.h"
 #include "core/ScreenTexts.h"
+#include "core/VersionCheck.h"
 #include "ui/ChildParts.h"
 #include "data/AppVersion.h"
 #include "data/GameData.h"
@@ -63,6 +64,7 @@ void StartupSequence::Run() {
     ApplyFirstLoginRules();
     RefreshWant();
     gc_.dailyGift().RefreshDailyGiftButton();
+    NetworkCheck::CheckNetwork([this] { VersionCheck::RequestAppVersion(gc_); }, nullptr);
     gc_.machine().ReturnMachineMaterials();
     gc_.growth().UpdateHearts();
     ApplyPlayerColor();
@@ -88,7 +90,7 @@ void StartupSequence::ShowAboutTexts() {
     uichild::SetText(ui->GameSettingPanel.gameObject(), "GameAbout/GameVersionText",
                      std::string("游戏版本：") + kAppVersion);
     uichild::SetText(ui->GameSettingPanel.gameObject(), "GameAbout/OfficalQQGroupNum",
-                     "官方玩家群：" + AppConfig::Get().QQGroupNumber);
+                     "官方玩家群：" + AppConfig::Get().PlayerGroupNumber);
     if (auto* version = UIManager::FindComponent<eng::Text>("VersionText")) version->set_text(kAppVersion);
 }
 

@@ -23,7 +23,6 @@ void AnalyticsManager::SetProvider(std::unique_ptr<AnalyticsProvider> provider) 
 
 void AnalyticsManager::Send(const std::string& eventId, const std::string& label) { provider_->Event(eventId, label); }
 
-void AnalyticsManager::SendCreatEvent(bool freeForm) { Send("Creat", freeForm ? "Self" : "Default"); }
 
 void AnalyticsManager::SendTaskEvent(int taskId) { Send("Task", std::to_string(taskId)); }
 

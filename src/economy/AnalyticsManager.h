@@ -31,8 +31,6 @@ public:
     void SendLevelNotFinishEvent(const std::string& levelName);
     void SendUnlockEvent(int levelId);
     void SendPassEvent(int levelId);
-    // A crafting run: free-form ("Self") or from a known recipe ("Default").
-    void SendCreatEvent(bool freeForm);
     // A chess game: "Start", "Win" or "Fail".
     void SendChessEvent(const std::string& label);
     // A finished making run of the cola machine: "Self" or "Default".

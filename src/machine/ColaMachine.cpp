@@ -201,7 +201,10 @@ void ColaMachine::OnCreatCloseBtnClick() {
     gc_.machine().ReturnMachineMaterials();
     ClearSelection();
     UIManager* ui = Ui();
-    if (ui) ui->CreatItemDetail.SetActive(false);
+    if (ui) {
+        ui->CreatItemDetail.SetActive(false);
+        ui->RecipePanel.SetActive(false);  // the book closes with its machine
+    }
     itempanels::BackToHub(gc_, ui ? ui->CreatPanel.gameObject() : nullptr);
 }
 

@@ -35,9 +35,9 @@ void AppConfig::Load(const std::filesystem::path& path) {
     }
     AppConfig& c = Get();
     const std::pair<const char*, std::string*> fields[] = {
-        {"QQGroupNumber", &c.QQGroupNumber}, {"SponsorUrl", &c.SponsorUrl},
-        {"StoreUrl", &c.StoreUrl},           {"ForumUrl", &c.ForumUrl},
-        {"VideoUrl", &c.VideoUrl},           {"ServerAddress", &c.ServerAddress},
+        {"PlayerGroupNumber", &c.PlayerGroupNumber}, {"SponsorPageUrl", &c.SponsorPageUrl},
+        {"StorePageUrl", &c.StorePageUrl},           {"StoreTopicUrl", &c.StoreTopicUrl},
+        {"VideoPageUrl", &c.VideoPageUrl},           {"ServerAddress", &c.ServerAddress},
         {"ServerPort", &c.ServerPort},       {"ServerAppName", &c.ServerAppName},
         {"RsaPrivateKeyFile", &c.RsaPrivateKeyFile},
     };

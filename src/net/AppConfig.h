@@ -9,11 +9,11 @@
 #include <string>
 
 struct AppConfig {
-    std::string QQGroupNumber = "614392357";
-    std::string SponsorUrl = "https://colakick.example/sponsor";
-    std::string StoreUrl = "https://colakick.example/download";
-    std::string ForumUrl = "https://colakick.example/forum";
-    std::string VideoUrl = "https://colakick.example/video";
+    std::string PlayerGroupNumber = "000000000";  // a placeholder: the real group is a deployment setting;
+    std::string SponsorPageUrl = "https://colakick.example/sponsor";
+    std::string StorePageUrl = "https://colakick.example/download";
+    std::string StoreTopicUrl = "https://colakick.example/forum";
+    std::string VideoPageUrl = "https://colakick.example/video";
 
     std::string ServerAddress;    // IP address or host name, no port; empty: no server
     std::string ServerPort;       // with its leading colon, ":5055"

@@ -7,8 +7,11 @@
 #include "scenes/floatcity/ChooseGameControl.h"
 #include "scenes/floatcity/FloatCitySceneControl.h"
 #include "scenes/merchant/PreciousShop.h"
+#include "scenes/practice/BabyScene.h"
+#include "scenes/practice/PracticeTriggers.h"
 #include "scenes/precious/PreciousCoin.h"
 #include "scenes/precious/PreciousSceneManager.h"
+#include "scenes/rainbow/RainbowControl.h"
 #include "scenes/sword/SwordSceneManager.h"
 
 void RegisterSceneComponents() {
@@ -22,4 +25,11 @@ void RegisterSceneComponents() {
     ComponentRegistry::Register<FloatCitySceneControl>("FloatCitySceneControl");
     ComponentRegistry::Register<ChooseGameControl>("ChooseGameControl");
     ComponentRegistry::Register<SwordSceneManager>("SwordSceneManager");
+    ComponentRegistry::Register<BabyScene>("BabyScene");
+    ComponentRegistry::Register<PlayerHitComplete>("PlayerHitComplete");
+    ComponentRegistry::Register<PlayerHitFailure>("PlayerHitFailure");
+    ComponentRegistry::Register<PlayerKickComplete>("PlayerKickComplete");
+    ComponentRegistry::Register<CanHitComplete>("CanHitComplete");
+    ComponentRegistry::Register<BabySceneFailure>("BabySceneFailure");
+    ComponentRegistry::Register<RainbowControl>("RainbowControl");
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/SettingsPanel.h"
+#include "data/AppVersion.h"
 
 namespace {
 
@@ -27,13 +28,15 @@ TEST(SettingsPanelTest, AnUpdateIsOfferedOnlyForANewerServerVersionPartByPart) {
         {"1.2", "1.2.1", true},
         {"1.0.0", "", false},
         {"1.0.0", "abc", false},
-        {"1.0.0", "1.x.5", true},
-        {"0.9", "1.x", true},
+        // A part that is not a number makes no version, so nothing is offered.
+        {"1.0.0", "1.x.5", false},
+        {"0.9", "1.x", false},
+        {"1.0.0", "1..2", false},
         {"1.0.0", "10", true},
         {"1.0.0", "-2.0", false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(SettingsPanel::UpdateAvailable(c.app, c.server), c.offered)
+        EXPECT_EQ(AppVersion::UpdateAvailable(c.app, c.server), c.offered)
             << c.app << " vs " << c.server;
 }
 

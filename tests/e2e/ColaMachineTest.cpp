@@ -123,6 +123,25 @@ TEST_F(ColaMachineTest, MaterialsPutInMakeAColaAfterFourSeconds) {
     EXPECT_EQ(CountOf(kSugar), 1);
 }
 
+TEST_F(ColaMachineTest, TheTenthDistinctHomeMadeColaCompletesItsAchievement) {
+    auto& collection = GameSettings::Get().CokeCollection;
+    for (int flavour = 1; flavour <= 9; ++flavour) collection[ItemId::MakeColaId(0, 0, 0, flavour, 0, 0)] = 1;
+    collection[kAppleIcedCola] = 0;  // already in the collection: counted again, not new
+    PutInAColasMaterials();
+    Make();
+    Run(4.2f);
+    EXPECT_EQ(collection[kAppleIcedCola], 1);
+    EXPECT_FALSE(eng::Log::Contains("可乐大师")) << "ten kinds, but none of them new";
+    ASSERT_TRUE(Click("ConfirmBtn"));
+    collection.erase(kAppleIcedCola);
+    ASSERT_TRUE(Click("CreatCloseBtn"));
+    PutInAColasMaterials();
+    Make();
+    Run(4.2f);
+    EXPECT_EQ(collection.size(), 10u);
+    EXPECT_TRUE(eng::Log::Contains("可乐大师"));
+}
+
 TEST_F(ColaMachineTest, ACancelledOrClosedRunTakesNothing) {
     for (const char* stop : {"CreatCancelBtn", "close"}) {
         SCOPED_TRACE(stop);
@@ -170,6 +189,18 @@ TEST_F(ColaMachineTest, DuringARunTheMachineTakesNoOtherOrder) {
     EXPECT_EQ(MessageCount(), 1u);
     ASSERT_TRUE(Click("ConfirmBtn"));
     EXPECT_EQ(TipsText(), "");
+}
+
+TEST_F(ColaMachineTest, AFreeRunTakesOnlyWhatIsStillInTheMachine) {
+    PutInAColasMaterials();
+    Make();
+    Run(1);
+    Machine().erase(Machine().begin() + 3);  // the syrup goes some other way meanwhile
+    Run(3.5f);
+    EXPECT_EQ(TipsText(), "材料搭配不当，制作失败！");
+    EXPECT_EQ(CountOf(kAppleIcedCola), 0);
+    EXPECT_EQ(Machine().size(), 4u) << "the rest stays";
+    EXPECT_EQ(MessageCount(), 0u);
 }
 
 TEST_F(ColaMachineTest, NoRuleKeepsTheMachineAndAnEmptyMachineAsksForMaterials) {

@@ -39,22 +39,22 @@ TEST_F(ExitsAndLinksTest, TheLinkButtonsOpenTheirPagesAndTheGroupNumberIsCopied)
     ASSERT_TRUE(Click("GameForumBtn", 0.1f));
     const AppConfig& config = AppConfig::Get();
     EXPECT_EQ(Opened(),
-              (std::vector<std::string>{config.SponsorUrl, config.StoreUrl, config.ForumUrl}));
-    EXPECT_TRUE(eng::Log::Contains("打开链接: " + config.ForumUrl));
+              (std::vector<std::string>{config.SponsorPageUrl, config.StorePageUrl, config.StoreTopicUrl}));
+    EXPECT_TRUE(eng::Log::Contains("打开链接: " + config.StoreTopicUrl));
     auto* group =
         uichild::Part<eng::Text>(ui().GameSettingPanel.gameObject(), "GameAbout/OfficalQQGroupNum");
     ASSERT_NE(group, nullptr);
-    EXPECT_EQ(group->text(), "官方玩家群：" + config.QQGroupNumber);
+    EXPECT_EQ(group->text(), "官方玩家群：" + config.PlayerGroupNumber);
 
     ASSERT_TRUE(Click("CopyQQGroupNumBtn"));
-    EXPECT_EQ(eng::Platform::clipboard().GetText(), config.QQGroupNumber);
+    EXPECT_EQ(eng::Platform::clipboard().GetText(), config.PlayerGroupNumber);
     EXPECT_EQ(TipsText(), "群号码复制成功！");
 }
 
 TEST_F(ExitsAndLinksTest, OnlyHttpAndHttpsAddressesAreOpened) {
     for (const char* bad : {"javascript:alert(1)", "file:///etc/passwd", "https://host/a b",
                             "http://x;rm -rf ~", "ftp://host/file", ""}) {
-        AppConfig::Get().SponsorUrl = bad;
+        AppConfig::Get().SponsorPageUrl = bad;
         gc().OpenLink(bad);
         ui().OnSponsorBtnClick();
     }

@@ -55,6 +55,15 @@ protected:
     void ShuffleAndPick(const std::string& card) {
         Tap();
         ASSERT_TRUE(RunUntil([this] { return Tip() == "请选择："; }, 15)) << "the shuffle ends";
+        // The slot map follows the cards: place 0 is the leftmost, place 2 the rightmost.
+        ChooseGameControl& chooser = *city()->chooseGame;
+        const auto cards = chooser.cards();
+        float left = -1e9f;
+        for (int place : chooser.slots().card) {
+            const float x = cards[static_cast<size_t>(place)]->transform().position().x;
+            EXPECT_GT(x, left) << "place of card " << place;
+            left = x;
+        }
         ASSERT_TRUE(Click(kCards + card, 0.1f));
         ASSERT_TRUE(RunUntil([this] { return Tip() == "点击屏幕继续"; }, 3));
         Tap();

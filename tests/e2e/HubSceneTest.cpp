@@ -79,7 +79,7 @@ TEST_F(HubSceneTest, TheRedeemCodeAndWishButtonsRaiseTheirEvents) {
     EXPECT_TRUE(Active("GameKeyPanel"));
     EXPECT_TRUE(Active("BlackBGPanel"));
     EXPECT_FALSE(Active("VerifyingKeyPanel"));
-    EXPECT_EQ(TextOf(ui().QQGroupNumber), AppConfig::Get().QQGroupNumber);
+    EXPECT_EQ(TextOf(ui().QQGroupNumber), AppConfig::Get().PlayerGroupNumber);
     ASSERT_TRUE(Click("GameKeyPanelCloseBtn"));
 
     int wishes = 0;
@@ -99,7 +99,7 @@ TEST_F(HubSceneTest, TheAdvertBoardAndTheVideoButtonAnswer) {
     EXPECT_EQ(TipsText(), "完美通关演示视频。\n点击确认将跳转视频界面。");
     EXPECT_TRUE(Links().opened().empty());
     ASSERT_TRUE(Click("ConfirmBtn"));
-    EXPECT_EQ(Links().opened(), std::vector<std::string>{AppConfig::Get().VideoUrl});
+    EXPECT_EQ(Links().opened(), std::vector<std::string>{AppConfig::Get().VideoPageUrl});
 }
 
 TEST_F(HubSceneTest, AHubWithoutItsOwnButtonsStartsAndEachLoadHandsOverItsOwnObjects) {

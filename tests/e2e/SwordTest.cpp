@@ -124,3 +124,15 @@ TEST_F(SwordTest, TwelveHeartsFailAndLeaveTheBackpackAndTheCharacterAlone) {
     EXPECT_EQ(gc().backpack().RemoveFromBackpack(ItemRecord::CreateItem(kShift, 1), 0, false), 1)
         << "the Shift item is not spent";
 }
+
+TEST_F(SwordTest, WithoutItsPullButtonTheSceneStillShowsTheWayBack) {
+    eng::GameObject* root = eng::GameObject::Create("SwordScene");
+    eng::GameObject* back = eng::GameObject::Create("SwordBackBtn");
+    back->transform().SetParent(&root->transform(), false);
+    back->AddComponent<eng::Button>();
+    back->SetActive(false);
+    root->AddComponent<SwordSceneManager>();
+    EXPECT_TRUE(eng::Log::Contains("PullSword is null"));
+    EXPECT_TRUE(eng::Log::Contains("SceneCamera is null"));
+    ASSERT_TRUE(RunUntil([back] { return back->activeSelf(); }, 5));
+}

@@ -301,8 +301,8 @@ TEST_F(AdsManagerTest, TheAnalyticsProviderIsStartedAndGetsEachEventAsOneIdAndLa
     a.Start();
     a.SendLevelFailEvent(AnalyticsManager::LevelEventName(3), true);
     a.SendTaskEvent(15);
-    a.SendCreatEvent(true);
-    a.SendCreatEvent(false);
+    a.SendCreatEvent("Self");
+    a.SendCreatEvent("Default");
     a.SendChessEvent("Win");
     a.SendEverydayGiftAdsEvent(true);
     EXPECT_EQ(calls, (std::vector<std::string>{"start with key " + AnalyticsManager::channel(), "logging off",

@@ -7,7 +7,7 @@ set -euo pipefail
 game=$1 check=$2 seed=$3 work=$4
 rm -rf "$work" && mkdir -p "$work/data"
 export LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy COLAKICK_DATA_DIR="$work/data" COLAKICK_VERBOSE=1
-"$seed" 1001000 5 2000125 >/dev/null
+"$seed" 1001000 5 2000125:1 >/dev/null
 
 # The hub is there after the logo (about 180 frames); the backpack's first
 # cell holds the new game's starter pack, the second the lucky coin.

@@ -38,11 +38,11 @@ TEST_F(Config, DefaultsWithoutAFile) {
 
 TEST_F(Config, TheFileOverridesByFieldName) {
     Write(R"({"ServerAddress": "127.0.0.1", "ServerPort": "6000", "RsaPrivateKeyFile": "key.txt",
-              "QQGroupNumber": "1", "Unknown": 3})");
+              "PlayerGroupNumber": "1", "Unknown": 3})");
     AppConfig::Load();
     EXPECT_EQ(ServerConnection::ServerEndpoint(), "127.0.0.1:6000");
     EXPECT_EQ(AppConfig::Get().RsaPrivateKeyFile, "key.txt");
-    EXPECT_EQ(AppConfig::Get().QQGroupNumber, "1");
+    EXPECT_EQ(AppConfig::Get().PlayerGroupNumber, "1");
     EXPECT_EQ(AppConfig::Get().ServerAppName, "Vendrelix");
 }
 
