@@ -1,6 +1,7 @@
 #include "scenes/SceneComponents.h"
 
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/core/Layers.h"
 #include "scenes/chess/ChessCoinFaces.h"
 #include "scenes/chess/ChessSceneManager.h"
 #include "scenes/chess/ChessTouchUI.h"
@@ -16,6 +17,7 @@
 
 void RegisterSceneComponents() {
     using eng::ComponentRegistry;
+    eng::Layers::Define(PreciousShop::kShowLayer, "Show");
     ComponentRegistry::Register<ChessSceneManager>("ChessSceneManager");
     ComponentRegistry::Register<ChessTouchUI>("ChessTouchUI");
     ComponentRegistry::Register<ChessCoinFaces>("ChessCoinFaces");

@@ -56,6 +56,7 @@ TEST_F(MerchantTest, AWonLevelMeetsTheMerchantBuysAndThenShowsTheResult) {
         return shop().fishDialog.activeSelf();
     }, 60)) << "the greeting after the win";
     EXPECT_FALSE(Active("GameResultPanel"));
+    EXPECT_EQ(shop().saltFash.gameObject()->layer(), PreciousShop::kShowLayer);
     Run(0.5f);
     EXPECT_FALSE(shop().storeUI.activeSelf()) << "the greeting waits for a tap";
     TapScreen();

@@ -32,6 +32,8 @@
 class PreciousShop : public eng::Component, public eng::SceneSingleton<PreciousShop>, public LevelShop {
 public:
     using eng::SceneSingleton<PreciousShop>::Instance;
+    // The merchant's figure is drawn on this layer while it is shown.
+    static constexpr int kShowLayer = 12;
 
     int selectedItemIndex = 0;  // the drawn offer's item id
     UiRef<eng::Animator> saltFash{"SaltFash"};
