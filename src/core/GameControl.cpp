@@ -14,6 +14,7 @@
 #include "core/SceneEntries.h"
 #include "core/SceneExits.h"
 #include "core/ScreenTexts.h"
+#include "core/RedeemCodes.h"
 #include "core/SettingsPanel.h"
 #include "core/StartupSequence.h"
 #include "play/PostEffectControl.h"
@@ -92,7 +93,8 @@ GameControl::GameControl()
       settingsPanel_(std::make_unique<SettingsPanel>(*this)),
       entries_(std::make_unique<SceneEntries>(*this)),
       guides_(std::make_unique<LevelGuides>(*this)),
-      console_(std::make_unique<CommandConsole>(*this)) {}
+      console_(std::make_unique<CommandConsole>(*this)),
+      redeem_(std::make_unique<RedeemCodes>(*this)) {}
 
 GameControl::~GameControl() = default;
 

@@ -54,6 +54,7 @@ class SettingsPanel;
 class SceneEntries;
 class LevelGuides;
 class CommandConsole;
+class RedeemCodes;
 struct ItemRecord;
 enum class ModelGroup;
 
@@ -143,6 +144,7 @@ public:
     SceneEntries& entries() { return *entries_; }
     LevelGuides& guides() { return *guides_; }
     CommandConsole& console() { return *console_; }
+    RedeemCodes& redeem() { return *redeem_; }
 
     // ---- what the rest of the game calls on the controller ----
     bool ChangeCoins(int amount);
@@ -219,5 +221,6 @@ private:
     std::unique_ptr<SceneEntries> entries_;
     std::unique_ptr<LevelGuides> guides_;
     std::unique_ptr<CommandConsole> console_;
+    std::unique_ptr<RedeemCodes> redeem_;
     bool duplicate_ = false;
 };
