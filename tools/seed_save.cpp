@@ -1,8 +1,9 @@
 // Writes a fresh save in the data folder ($COLAKICK_DATA_DIR) for a player who
 // already carries colas and has been through the practice course (so the map's
 // first-time prompt does not start it), so window tests can walk from the hub
-// into a level.
-//   seed_save [COLA_ID [COUNT]]
+// into a level. Further ID:COUNT arguments put those items into the backpack,
+// coins:N gives the character N coins and recipe:K teaches the recipe of kind K.
+//   seed_save [COLA_ID [COUNT [ID:COUNT | coins:N | recipe:K ...]]]
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -13,6 +14,7 @@
 #include "data/ItemId.h"
 #include "data/ItemList.h"
 #include "data/ItemRecord.h"
+#include "data/RecipeInfo.h"
 #include "data/SaveLoadManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -30,6 +32,30 @@ int main(int argc, char** argv) {
     auto* saves = eng::GameObject::Create("Boot")->AddComponent<SaveLoadManager>();
     saves->NewGame();
     ItemList::AddMerged(GameData::Get().SelfItems, cola, count);
+    for (int i = 3; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const size_t colon = arg.find(':');
+        const int id = std::atoi(arg.substr(0, colon).c_str());
+        const int pieces = colon == std::string::npos ? 0 : std::atoi(arg.substr(colon + 1).c_str());
+        if (arg.rfind("coins:", 0) == 0 && pieces >= 0) {
+            if (CharacterInfo* c = GameData::Get().CurrentCharacter()) c->Coins = pieces;
+            continue;
+        }
+        if (arg.rfind("recipe:", 0) == 0) {
+            std::optional<RecipeInfo> recipe = RecipeInfo::NewRecipe(pieces);
+            if (!recipe) {
+                std::fprintf(stderr, "seed_save: %s is not a recipe kind\n", arg.c_str());
+                return 2;
+            }
+            GameData::Get().Recipes.push_back(*recipe);
+            continue;
+        }
+        if (!ItemRecord::IsKnownId(id) || pieces < 1) {
+            std::fprintf(stderr, "seed_save: %s is not ID:COUNT of a known item\n", arg.c_str());
+            return 2;
+        }
+        ItemList::AddMerged(GameData::Get().PackageItems, ItemRecord::CreateItem(id, pieces), pieces);
+    }
     // A carried cola raises the character's maximum energy, as carrying it in the game does.
     if (CharacterInfo* c = GameData::Get().CurrentCharacter()) c->MaxEnergy += cola.Energy;
     GameSettings::LoadAllSettings();  // makes the settings file
@@ -37,7 +63,7 @@ int main(int argc, char** argv) {
     GameSettings::Get().FirstGuide.BabySceneDone = 1;
     GameSettings::Get().LevelGuide.assign(16, 1);
     GameSettings::Get().SimpleLevelGuide.assign(16, 1);
-    if (!saves->SaveSelfItems() || !saves->SavePlayerData() || !GameSettings::SaveFirstGuide() ||
+    if (!saves->SaveSelfItems() || !saves->SavePackageItems() || !saves->SaveRecipes() || !saves->SavePlayerData() || !GameSettings::SaveFirstGuide() ||
         !GameSettings::SaveLevelGuides()) {
         std::fprintf(stderr, "seed_save: the save could not be written\n");
         return 1;

@@ -37,6 +37,9 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Platform.h"
 #include "machine/CharacterMood.h"
+#include "machine/ColaMachine.h"
+#include "machine/Crafting.h"
+#include "machine/Recipes.h"
 #include "machine/MachineMaterials.h"
 #include "machine/OilMarket.h"
 #include "machine/Pets.h"
@@ -68,6 +71,9 @@ GameControl::GameControl()
       oil_(std::make_unique<OilMarket>(*this)),
       taskList_(std::make_unique<TaskList>(*tasks_)),
       machine_(std::make_unique<MachineMaterials>(*backpack_)),
+      colaMachine_(std::make_unique<ColaMachine>(*this)),
+      crafting_(std::make_unique<Crafting>(*this)),
+      recipes_(std::make_unique<Recipes>(*this, *wishes_)),
       dailyGift_(std::make_unique<DailyGift>(*backpack_)),
       backpackPanel_(std::make_unique<BackpackPanel>(*this)),
       store_(std::make_unique<Store>(*this)),
@@ -175,6 +181,7 @@ void GameControl::ShowDefaultModels() { hubModels_->ShowDefaultModels(); }
 bool GameControl::OpenLink(const std::string& url) { return HubLinks::OpenLink(url); }
 bool GameControl::CopyToClipboard(const std::string& text) { return HubLinks::CopyToClipboard(text); }
 bool GameControl::EnterItemScene(const ItemRecord& item) { return entries_->EnterItemScene(item); }
+void GameControl::OnPracticeCourseFinished() { entries_->OnPracticeCourseFinished(); }
 void GameControl::OpenLevelGuide() { guides_->OpenLevelGuide(); }
 void GameControl::HandleCommandInput(const std::string& text) { console_->HandleCommandInput(text); }
 void GameControl::RefreshShadowProjector() { SettingsPanel::RefreshShadowProjector(); }

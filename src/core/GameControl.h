@@ -29,6 +29,9 @@ class Pets;
 class OilMarket;
 class TaskList;
 class MachineMaterials;
+class ColaMachine;
+class Crafting;
+class Recipes;
 class DailyGift;
 class BackpackPanel;
 class Store;
@@ -119,6 +122,9 @@ public:
     OilMarket& oil() { return *oil_; }
     TaskList& taskList() { return *taskList_; }
     MachineMaterials& machine() { return *machine_; }
+    ColaMachine& colaMachine() { return *colaMachine_; }
+    Crafting& crafting() { return *crafting_; }
+    Recipes& recipes() { return *recipes_; }
     DailyGift& dailyGift() { return *dailyGift_; }
     BackpackPanel& backpackPanel() { return *backpackPanel_; }
     Store& store() { return *store_; }
@@ -175,6 +181,8 @@ public:
     bool OpenLink(const std::string& url);
     bool CopyToClipboard(const std::string& text);
     bool EnterItemScene(const ItemRecord& item);
+    // The practice course's last step is passed: its win effect, then its reward.
+    void OnPracticeCourseFinished();
     void OpenLevelGuide();
     void HandleCommandInput(const std::string& text);
     static void RefreshShadowProjector();
@@ -195,6 +203,9 @@ private:
     std::unique_ptr<OilMarket> oil_;
     std::unique_ptr<TaskList> taskList_;
     std::unique_ptr<MachineMaterials> machine_;
+    std::unique_ptr<ColaMachine> colaMachine_;
+    std::unique_ptr<Crafting> crafting_;
+    std::unique_ptr<Recipes> recipes_;
     std::unique_ptr<DailyGift> dailyGift_;
     std::unique_ptr<BackpackPanel> backpackPanel_;
     std::unique_ptr<Store> store_;

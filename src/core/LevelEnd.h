@@ -40,11 +40,12 @@ public:
     static constexpr float kWinFadeTime = 1.5f;
     static constexpr float kFailFadeTime = 1.0f;
 
+    // Fades the music to silence, then runs then unless a scene load came first.
+    void FadeMusicThen(float seconds, std::function<void()> then);
+
 private:
     // True while no scene load has begun since it was made.
     std::function<bool()> SameRun() const;
-    // Fades the music to silence, then runs then unless a scene load came first.
-    void FadeMusicThen(float seconds, std::function<void()> then);
     void NoColaLeft();
     // Without a carried cola: the message and the way back to the hub.
     void GoOnIfColaLeft(void (LevelEnd::*next)());

@@ -23,10 +23,7 @@ void LevelGuides::OpenLevelGuide() {
         ui->ShowTips("当前关卡没有提示信息！");
         return;
     }
-    if (opened_.insert(level).second) {
-        gc_.adRewards().ShowForcedAd();
-        eng::Log::Info("ForceAd");
-    }
+    if (opened_.insert(level).second) gc_.adRewards().TriggerForcedAd();
     PlaceGuide(level);
 }
 

@@ -8,6 +8,7 @@
 #include "core/PauseControl.h"
 #include "core/ResultPanel.h"
 #include "core/SceneExits.h"
+#include "economy/AdRewards.h"
 #include "economy/LevelItemUse.h"
 #include "machine/MachineBindings.h"
 #include "ui/ChildParts.h"
@@ -46,6 +47,7 @@ void PanelBindings::BindAll() {
     BindLevelMap(*ui);
     BindPlayControls(*ui);
     BindResultPanel(*ui);
+    BindAdverts(*ui);
     HubBindings::BindAll(*ui);
     MachineBindings::BindAll(*ui);
 }
@@ -112,6 +114,14 @@ void PanelBindings::BindPlayControls(UIManager& ui) {
     ui.OnGamePauseBtnClick = OnController([](GameControl& gc) { gc.pause().OnPauseButton(); });
     ui.OnRePlayBtnClick = OnController([](GameControl& gc) { gc.pause().OnPauseReplay(); });
     ui.OnSelfItemBtnClick = OnController([](GameControl& gc, int slot) { gc.levelItems().OnSelfItemBtnClick(slot); });
+}
+
+void PanelBindings::BindAdverts(UIManager& ui) {
+    auto ads = [](void (AdRewards::*op)()) { return OnController([op](GameControl& gc) { (gc.adRewards().*op)(); }); };
+    ui.OnStoreAdsBtnClick = ads(&AdRewards::OnStoreAdsBtnClick);
+    ui.OnReturnCokeAdsBtnClick = ads(&AdRewards::OnReturnCokeAdsBtnClick);
+    ui.OnCoinMultiplyAdsBtnClick = ads(&AdRewards::OnCoinMultiplyAdsBtnClick);
+    ui.OnEveryDayGiftBtnClick = ads(&AdRewards::OnEveryDayGiftBtnClick);
 }
 
 void PanelBindings::BindResultPanel(UIManager& ui) {

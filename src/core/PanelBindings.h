@@ -17,4 +17,5 @@ private:
     static void BindLevelMap(UIManager& ui);
     static void BindPlayControls(UIManager& ui);
     static void BindResultPanel(UIManager& ui);
+    static void BindAdverts(UIManager& ui);
 };

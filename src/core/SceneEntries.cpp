@@ -1,6 +1,7 @@
 #include "core/SceneEntries.h"
 
 #include "core/GameControl.h"
+#include "core/LevelEnd.h"
 #include "core/LevelLoader.h"
 #include "core/SceneExits.h"
 #include "data/GameData.h"
@@ -11,8 +12,12 @@
 #include "economy/AnalyticsManager.h"
 #include "economy/Backpack.h"
 #include "economy/LevelItemButtons.h"
+#include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "net/AppConfig.h"
+#include "play/GameSound.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -76,15 +81,45 @@ void SceneEntries::StartPracticeCourse() {
     AnalyticsManager::Instance()->SendLevelEnterEvent("Level0_1", true);
 }
 
+void SceneEntries::OnPracticeCourseFinished() {
+    eng::Log::Info("游戏结束");
+    practiceRewardPending_ = true;
+    gc_.levelEnd().FadeMusicThen(2, [this] { PlayPracticeWinEffect(); });
+    gc_.levelEndTime = eng::Time::time();
+    gc_.gameStatue = GameState::End;
+    AnalyticsManager::Instance()->SendLevelFinishEvent("Level0_1", true);
+}
+
+void SceneEntries::PlayPracticeWinEffect() {
+    if (!practiceRewardPending_) return;  // already settled on the way out
+    if (GameSound* sound = GameSound::Instance()) sound->PlaySound(sound->winSound.get(), true, 1);
+    eng::GameObject* player = GameControl::curPlayerObject.get();
+    const eng::Vector3 at = player ? player->transform().position() : eng::Vector3{};
+    eng::Ref<GameControl> owner = &gc_;
+    eng::World::Current().assets().InstantiateAsync("Effect/WinEffect", at, eng::Quaternion{}, nullptr,
+                                                    [this, owner](eng::GameObject* effect) {
+                                                        if (owner) OnPracticeWinEffectLoaded(effect);
+                                                    });
+}
+
 void SceneEntries::OnPracticeWinEffectLoaded(eng::GameObject* effect) {
     if (effect) eng::GameObject::Destroy(effect, 10);
+    if (!practiceRewardPending_) return;
     gc_.Invoke("ShowBabySceneComplete", 5, [this] { ShowBabySceneComplete(); });
 }
 
-void SceneEntries::ShowBabySceneComplete() {
+ItemRecord SceneEntries::GrantPracticeReward() {
+    practiceRewardPending_ = false;
     ItemRecord reward = ItemRecord::CreateItem(PracticeRewardId, 1);
     gc_.AddToBackpack(reward, 1, true);
     SavePackageItems();
+    GameSettings::Get().FirstGuide.BabySceneDone = 1;
+    GameSettings::SaveFirstGuide();
+    return reward;
+}
+
+void SceneEntries::ShowBabySceneComplete() {
+    const ItemRecord reward = GrantPracticeReward();
     eng::Ref<GameControl> owner = &gc_;
     auto back = [owner] {
         if (GameControl* gc = owner.get()) gc->exits().OnBackButton();
@@ -93,8 +128,12 @@ void SceneEntries::ShowBabySceneComplete() {
         ui->ShowTips("获得 " + TextColors::ColorText(reward.FullName, TextColors::Get().Red) +
                          " 1个!\n已放入仓库！",
                      -1, back, back);
-    GameSettings::Get().FirstGuide.BabySceneDone = 1;
-    GameSettings::SaveFirstGuide();
+}
+
+void SceneEntries::SettlePracticeReward() {
+    if (!practiceRewardPending_) return;
+    gc_.CancelInvoke("ShowBabySceneComplete");
+    GrantPracticeReward();
 }
 
 void SceneEntries::ExitPracticeCourse() {

@@ -7,10 +7,10 @@
 #include <functional>
 #include <string>
 
+#include "data/ItemRecord.h"
 #include "engine/core/GameObject.h"
 
 class GameControl;
-struct ItemRecord;
 
 class SceneEntries {
 public:
@@ -22,9 +22,16 @@ public:
 
     void EnterPracticeCourse();
     void StartPracticeCourse();
+    // After the course's last step: the level ends, the music fades out in 2 s, then PlayPracticeWinEffect.
+    void OnPracticeCourseFinished();
+    // The win sound and the win effect at the player.
+    void PlayPracticeWinEffect();
     // The practice course's win effect has spawned: it goes after 10 s, the reward comes after 5 s.
     void OnPracticeWinEffectLoaded(eng::GameObject* effect);
     void ShowBabySceneComplete();
+    // A way out of the finished course before its reward message ("ShowBabySceneComplete")
+    // grants the reward now, without the message, so the box is never lost.
+    void SettlePracticeReward();
     // Leaves at once once the course was completed; asks first otherwise.
     void ExitPracticeCourse();
     // The confirm of that question: the course counts as done, then the hub.
@@ -39,6 +46,9 @@ public:
 
 private:
     void EnterSideScene(const std::string& scene, std::function<void()> onLoaded);
+    // Adds the reward box, saves it and counts the course as done; once per finished course.
+    ItemRecord GrantPracticeReward();
 
     GameControl& gc_;
+    bool practiceRewardPending_ = false;  // the course is finished and its reward not yet given
 };

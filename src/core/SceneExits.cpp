@@ -3,6 +3,7 @@
 #include "core/GameControl.h"
 #include "core/LevelLoader.h"
 #include "core/PauseControl.h"
+#include "core/SceneEntries.h"
 #include "data/GameData.h"
 #include "economy/AdRewards.h"
 #include "economy/DailyGift.h"
@@ -12,6 +13,7 @@
 
 void SceneExits::LeaveToHub() {
     eng::Log::Info("退出");
+    gc_.entries().SettlePracticeReward();
     gc_.loader().ClearFloatTexts();
     if (UIManager* ui = UIManager::Instance()) ui->SetLoading(true);
     gc_.curMapPage = 0;

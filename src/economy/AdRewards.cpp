@@ -4,7 +4,11 @@
 #include "core/LevelEnd.h"
 #include "core/PauseControl.h"
 #include "data/GameSettings.h"
+#include "data/SaveLoadManager.h"
 #include "data/TextColors.h"
+#include "economy/DailyGift.h"
+#include "economy/RandomRewards.h"
+#include "economy/Store.h"
 #include "economy/AdsManager.h"
 #include "economy/AnalyticsManager.h"
 #include "engine/core/Log.h"
@@ -12,6 +16,8 @@
 #include "engine/core/Time.h"
 #include "net/NetworkCheck.h"
 #include "play/Player.h"
+#include "ui/ChildParts.h"
+#include "ui/ScaleAnimation.h"
 #include "ui/UIManager.h"
 
 using eng::Log;
@@ -52,6 +58,10 @@ void AdRewards::WatchAd(AdRewardKind kind, const char* secondFailureText) {
         ShowRewardAd(kind);
         return;
     }
+    WatchWithNetwork(kind, secondFailureText);
+}
+
+void AdRewards::WatchWithNetwork(AdRewardKind kind, const char* secondFailureText) {
     const std::string second = secondFailureText;
     NetworkCheck::CheckNetwork([this, kind] { ShowRewardAd(kind); },
                                [this, kind, second] {
@@ -61,6 +71,28 @@ void AdRewards::WatchAd(AdRewardKind kind, const char* secondFailureText) {
                                    });
                                });
 }
+
+void AdRewards::OnStoreAdsBtnClick() {
+    UIManager* ui = UIManager::Instance();
+    FirstGuide& guide = S().FirstGuide;
+    if (guide.CoinAdsTipsShown == 0) {
+        if (ui) ui->CoinAdsTips.SetActive(false);
+        guide.CoinAdsTipsShown = 1;
+        GameSettings::SaveFirstGuide();
+    }
+    if (S().TodayCoinAdsPlayCount >= GameSettings::DailyCoinAdLimit) {
+        Tips("今天使用次数已达上限，请明天在试吧！");
+        return;
+    }
+    if (eng::GameObject* button = ui ? ui->StoreAdsBtn.gameObject() : nullptr)
+        if (auto* pulse = button->GetComponentInChildren<ScaleAnimation>(true)) pulse->set_enabled(false);
+    WatchAd(AdRewardKind::CoinAdd, "网络连接失败。");
+}
+
+void AdRewards::OnReturnCokeAdsBtnClick() { WatchAd(AdRewardKind::ReturnCoke, "网络连接失败。"); }
+void AdRewards::OnCoinMultiplyAdsBtnClick() { WatchAd(AdRewardKind::RewardGift, "网络连接失败。"); }
+// Skip credits do not reach the daily gift: it always asks the network.
+void AdRewards::OnEveryDayGiftBtnClick() { WatchWithNetwork(AdRewardKind::EveryDayGift, "网络连接失败"); }
 
 void AdRewards::WatchEnergyAd() { WatchAd(AdRewardKind::EnergyAdd, "网络连接错误！"); }
 void AdRewards::WatchHeartAd() { WatchAd(AdRewardKind::HeartAdd, "网络连接错误！"); }
@@ -73,12 +105,12 @@ void AdRewards::ShowRewardAd(AdRewardKind kind) {
     }
     --S().SkipAdCount;
     GameSettings::SaveSkipAdCount();
-    auto grant = [this] {
-        GiveAdReward(currentAdReward);
-        S().AdsClick = eng::AddClamped(S().AdsClick, 1);
-        GameSettings::SaveAdCounters();
-    };
-    Tips("广告已跳过！\n剩余跳过广告次数：" + std::to_string(S().SkipAdCount), grant, grant);
+    // The reward is paid and the skip counted now, not when a button of the box is
+    // pressed: a box closed any other way must not lose the spent credit's reward.
+    GiveAdReward(currentAdReward);
+    S().AdsClick = eng::AddClamped(S().AdsClick, 1);
+    GameSettings::SaveAdCounters();
+    Tips("广告已跳过！\n剩余跳过广告次数：" + std::to_string(S().SkipAdCount));
 }
 
 void AdRewards::GiveCurrentAdReward() { GiveAdReward(currentAdReward); }
@@ -131,10 +163,11 @@ void AdRewards::GiveAdReward(AdRewardKind kind) {
                 forceAdsPlayTryCount = 0;
                 CountPlayed();
                 break;
-            default:
-                // The store, result-panel and daily-gift rewards come with their panels.
-                Log::Warning("广告奖励尚未接入: " + std::to_string(static_cast<int>(kind)));
-                return;
+            case AdRewardKind::CoinAdd: GiveCoins(); break;
+            case AdRewardKind::ReturnCoke: GiveReturnCola(); break;
+            case AdRewardKind::RewardGift: GiveRewardGift(); break;
+            case AdRewardKind::EveryDayGift: GiveEveryDayGift(); break;
+            default: return;  // 6 and 7 are no kinds
         }
         AnalyticsManager::Instance()->SendAdsEvent(event, false);
     }
@@ -142,6 +175,45 @@ void AdRewards::GiveAdReward(AdRewardKind kind) {
     if (S().AdsPlay > 9) gc_.CheckTasks(15);
     if (S().AdsPlay > 29) gc_.CheckTasks(16);
     if (S().AdsClick > 29) gc_.CheckTasks(17);
+}
+
+void AdRewards::GiveCoins() {
+    // Paid at once; the message only tells of it.
+    gc_.ChangeCoins(1000);
+    CountPlayed();
+    S().TodayCoinAdsPlayCount = eng::AddClamped(S().TodayCoinAdsPlayCount, 1);
+    gc_.store().RefreshStorePage();
+    Tips("金币+" + TextColors::ColorText("1000", TextColors::Get().Red) + "。");
+}
+
+void AdRewards::GiveReturnCola() {
+    CountPlayed();
+    ItemRecord cola = RandomRewards::RandomRewardCola();
+    gc_.AddToBackpack(cola, 3, true);
+    if (SaveLoadManager* save = SaveLoadManager::Instance()) save->SavePackageItems();
+    if (UIManager* ui = UIManager::Instance()) ui->ReturnCokeAds.SetActive(false);
+    if (Player* player = GameControl::curPlayer.get()) player->RefreshHearts();
+    Tips("获得 " + TextColors::ColorText(cola.FullName, TextColors::Get().Red) + " 3个！");
+}
+
+void AdRewards::GiveRewardGift() {
+    CountPlayed();
+    ItemRecord pack = ItemRecord::CreateItem(4000100, 1);
+    gc_.AddToBackpack(pack, 1, true);
+    if (UIManager* ui = UIManager::Instance()) ui->CoinMultiplyAds.SetActive(false);
+    if (SaveLoadManager* save = SaveLoadManager::Instance()) save->SavePackageItems();
+    Tips("获得 " + TextColors::ColorText(pack.FullName, TextColors::Get().Red) + " 1个！");
+}
+
+void AdRewards::GiveEveryDayGift() {
+    CountPlayed();
+    gc_.dailyGift().GiveDailyGift(1);
+    S().EveryDayGift = eng::AddClamped(S().EveryDayGift, 1);
+    UIManager* ui = UIManager::Instance();
+    if (!ui) return;
+    ui->EveryDayTips.SetActive(false);
+    if (S().EveryDayGift > DailyGift::kDailyLimit - 1) ui->EveryDayGiftBtn.SetActive(false);
+    else uichild::SetText(ui->EveryDayGiftBtn.gameObject(), "Canvas/Image/Text", std::to_string(DailyGift::kDailyLimit - S().EveryDayGift));
 }
 
 eng::Routine AdRewards::OfferHeartAd() {
@@ -179,6 +251,11 @@ void AdRewards::ForceAdCheck() {
 void AdRewards::ShowForcedAd() {
     currentAdReward = AdRewardKind::ForceAd;
     AdsManager::Instance()->PlayForcedAd();
+}
+
+void AdRewards::TriggerForcedAd() {
+    ShowForcedAd();
+    Log::Info("ForceAd");
 }
 
 void AdRewards::DeferForcedAd() {

@@ -27,6 +27,13 @@ public:
     void GiveCurrentAdReward();
     void GiveAdClickReward();
 
+    // The advert buttons: the store's coin advert, the result panel's return-cola and
+    // extra-reward adverts, and the hub's daily gift (which always needs the network).
+    void OnStoreAdsBtnClick();
+    void OnReturnCokeAdsBtnClick();
+    void OnCoinMultiplyAdsBtnClick();
+    void OnEveryDayGiftBtnClick();
+
     // The confirm actions of the two offers inside a level.
     void WatchEnergyAd();
     void WatchHeartAd();
@@ -37,6 +44,8 @@ public:
     // Counts a replay, a next level or an exit, and plays a forced advert when due.
     void ForceAdCheck();
     void ShowForcedAd();
+    // ShowForcedAd, logged (the level guide's button).
+    void TriggerForcedAd();
     // After any reward a forced advert waits at least 30 s more on each clock.
     void DeferForcedAd();
 
@@ -46,7 +55,13 @@ public:
 private:
     // The watch family: skip credit, else the network check with its two messages.
     void WatchAd(AdRewardKind kind, const char* secondFailureText);
+    // The network check and its two messages, without a skip credit's shortcut.
+    void WatchWithNetwork(AdRewardKind kind, const char* secondFailureText);
     void CountPlayed();
+    void GiveCoins();
+    void GiveReturnCola();
+    void GiveRewardGift();
+    void GiveEveryDayGift();
     void ResumeAfterAdAction(const std::string& text);
 
     GameControl& gc_;

@@ -30,6 +30,7 @@
 #include "machine/Wishes.h"
 #include "machine/MachineMaterials.h"
 #include "ui/ChildParts.h"
+#include "ui/ItemCells.h"
 #include "ui/UIManager.h"
 
 using eng::Log;
@@ -52,32 +53,6 @@ std::string Red(std::string_view text) { return TextColors::ColorText(text, Text
 
 void SetInteractable(const UiRef<eng::Button>& button, bool on) {
     button.Do([on](eng::Button& b) { b.set_interactable(on); });
-}
-
-// One list cell: the icon, the count ("999+" past 999) or the endless sign.
-void ShowCell(UIManager& ui, eng::GameObject* cell, const ItemRecord* item) {
-    if (!cell) return;
-    eng::GameObject* icon = uichild::Find(cell, "ItemImage");
-    if (!item) {
-        if (icon) icon->SetActive(false);
-        uichild::SetActive(cell, "Count", false);
-        uichild::SetActive(cell, "EndlessImage", false);
-        return;
-    }
-    if (icon) {
-        icon->SetActive(true);
-        ui.SetItemSprite(icon->GetComponent<eng::Image>(), item->IconId);
-    }
-    const bool endless = item->Count < 1;
-    uichild::SetActive(cell, "Count", !endless);
-    uichild::SetActive(cell, "EndlessImage", endless);
-    if (!endless)
-        uichild::SetText(cell, "Count", item->Count > BackpackPanel::kMaxQuantity ? "999+" : std::to_string(item->Count));
-}
-
-eng::GameObject* CellOf(eng::Transform* list, int slot) {
-    if (!list || slot < 0 || slot >= static_cast<int>(list->childCount())) return nullptr;
-    return &list->GetChild(slot)->gameObject();
 }
 
 bool IsCola(const ItemRecord* item) { return item && ItemId::IsCola(item->Id); }
@@ -388,14 +363,14 @@ void BackpackPanel::RefreshBackpackPanel() {
     eng::Transform* content = ui->PackageContent.transform();
     for (int slot = 0; slot < kPageSize; ++slot) {
         const long long index = slot + static_cast<long long>(kPageSize) * (backpackPage - 1);
-        ShowCell(*ui, CellOf(content, slot), index < entries ? &Pack()[static_cast<size_t>(index)] : nullptr);
+        ItemCells::ShowCell(*ui, ItemCells::CellOf(content, slot), index < entries ? &Pack()[static_cast<size_t>(index)] : nullptr);
     }
     RefreshItemDetail();
     const int carried = static_cast<int>(Carried().size());
     ui->SelfItemCount.SetText(std::to_string(carried) + " / " + std::to_string(Backpack::maxSelfItemCount));
     eng::Transform* selfList = ui->SelfItemList.get();
     for (int slot = 0; slot < Backpack::maxSelfItemCount; ++slot)
-        ShowCell(*ui, CellOf(selfList, slot), slot < carried ? &Carried()[static_cast<size_t>(slot)] : nullptr);
+        ItemCells::ShowCell(*ui, ItemCells::CellOf(selfList, slot), slot < carried ? &Carried()[static_cast<size_t>(slot)] : nullptr);
     if (const CharacterInfo* c = GameData::Get().CurrentCharacter()) {
         ui->GrowValue.SetText(c->Hearts < UIManager::heartCount
                                   ? std::to_string(c->Growth) + "/" + std::to_string(c->NeededGrowth)

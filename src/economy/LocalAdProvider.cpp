@@ -18,13 +18,29 @@ LocalAdProvider::Outcome& LocalAdProvider::DefaultOutcome() {
     return outcome;
 }
 
-void LocalAdProvider::Init(std::function<void(bool)> done) {
-    if (done) done(true);
+void LocalAdProvider::RequestUserLocation(std::shared_ptr<UserLocationCallbacks> listener) {
+    Post([this, listener] {
+        if (listener) listener->OnUserLocation(location);
+    });
 }
 
-void LocalAdProvider::SetListener(AdFormat format, AdListener* listener) { listeners_[format] = listener; }
+void LocalAdProvider::Init(const std::string& appId, const std::string& appKey,
+                           std::shared_ptr<SdkInitCallbacks> listener) {
+    initialisedWith = {appId, appKey.empty() ? "no key" : "a key"};
+    Post([this, listener] {
+        if (!listener) return;
+        if (initSucceeds) listener->OnInitialised();
+        else listener->OnInitFailed(1, "init failed");
+    });
+}
 
-void LocalAdProvider::Load(AdFormat format, const std::string& placement) { loaded_.insert({format, placement}); }
+void LocalAdProvider::Load(AdFormat format, const std::string& placement, const AdSettings&) {
+    loaded_.insert({format, placement});
+    Post([this, format, placement] {
+        if (format == AdFormat::RewardedVideo && rewarded_) rewarded_->OnLoaded(placement);
+        if (format == AdFormat::Interstitial && interstitial_) interstitial_->OnLoaded(placement);
+    });
+}
 
 bool LocalAdProvider::IsReady(AdFormat format, const std::string& placement) const {
     return !neverReady.count(placement) && loaded_.count({format, placement}) > 0;
@@ -33,28 +49,37 @@ bool LocalAdProvider::IsReady(AdFormat format, const std::string& placement) con
 void LocalAdProvider::Show(AdFormat format, const std::string& placement) {
     loaded_.erase({format, placement});
     eng::Log::Info("播放广告: " + placement);
-    shown_.push_back({format, placement, outcome, clicksOnNextAd});
+    const Outcome o = outcome;
+    const int clicks = clicksOnNextAd;
     clicksOnNextAd = 0;
+    Post([this, format, placement, o, clicks] { End(format, placement, o, clicks); });
 }
 
 // An advert ends on a later frame, as a real one would.
 void LocalAdProvider::Update() {
-    std::vector<Shown> ended;
-    ended.swap(shown_);
-    for (const Shown& s : ended) Deliver(s);
+    std::vector<std::function<void()>> due;
+    due.swap(pending_);
+    for (auto& callback : due) callback();
 }
 
-void LocalAdProvider::Deliver(const Shown& s) {
-    auto it = listeners_.find(s.format);
-    if (it == listeners_.end() || !it->second) return;
-    AdListener& l = *it->second;
-    for (int i = 0; i < s.clicks; ++i) l.OnAdClicked(s.placement);
-    switch (s.outcome) {
-        case Outcome::Complete: l.OnAdClosed(s.placement, true); break;
-        case Outcome::Decline:
-            if (s.format == AdFormat::RewardedVideo) l.OnAdClosed(s.placement, false);
-            else l.OnAdFailedToPlay(s.placement, "declined");
-            break;
-        case Outcome::Fail: l.OnAdFailedToPlay(s.placement, "failed"); break;
+void LocalAdProvider::End(AdFormat format, const std::string& placement, Outcome o, int clicks) {
+    if (format == AdFormat::RewardedVideo) {
+        std::shared_ptr<RewardedVideoCallbacks> l = rewarded_;
+        if (!l) return;
+        for (int i = 0; i < clicks; ++i) l->OnClicked(placement);
+        switch (o) {
+            case Outcome::Complete: l->OnClosed(placement, true); break;
+            case Outcome::Decline: l->OnClosed(placement, false); break;
+            case Outcome::Fail: l->OnFailedToPlay(placement, 2, "failed"); break;
+        }
+        return;
+    }
+    std::shared_ptr<InterstitialCallbacks> l = interstitial_;
+    if (!l) return;
+    for (int i = 0; i < clicks; ++i) l->OnClicked(placement);
+    switch (o) {
+        case Outcome::Complete: l->OnClosed(placement); break;
+        case Outcome::Decline: l->OnFailedToShow(placement); break;
+        case Outcome::Fail: l->OnFailedToPlayVideo(placement, 2, "failed"); break;
     }
 }

@@ -6,7 +6,9 @@
 
 void MachineMaterials::ReturnMachineMaterials() {
     auto& parts = GameData::Get().CreatItemParts;
-    for (ItemRecord& entry : parts) backpack_.AddToBackpack(entry, entry.Count, true);
+    // All of it, however many entries a stored list holds; an emptied entry adds nothing.
+    for (ItemRecord& entry : parts)
+        if (entry.Count != 0) backpack_.AddToBackpack(entry, entry.Count, true);
     parts.clear();
     if (auto* save = SaveLoadManager::Instance()) {
         save->SaveCreatItemParts();

@@ -126,9 +126,11 @@ void Player::Start() {
 
     eng::Transform* follow = transform().Find("CameraPosition");
     eng::Transform* overview = transform().Find("OrigCameraPosition");
-    if (CurrentLevel() < 0 && overview)
-        if (eng::Transform* practice = transform().Find("BabySceneCameraPosition"))
-            overview->set_localPosition(practice->localPosition());
+    eng::Transform* practice = transform().Find("BabySceneCameraPosition");
+    if (CurrentLevel() < 0 && overview && practice) {
+        overview->set_localPosition(practice->localPosition());
+        overview->set_localRotation(practice->localRotation());
+    }
     if (CameraControl* cam = CameraControl::Instance())
         cam->SetPoints(follow ? &follow->gameObject() : nullptr, overview ? &overview->gameObject() : nullptr);
 

@@ -4,10 +4,28 @@
 #include "scenes/chess/ChessCoinFaces.h"
 #include "scenes/chess/ChessSceneManager.h"
 #include "scenes/chess/ChessTouchUI.h"
+#include "scenes/floatcity/ChooseGameControl.h"
+#include "scenes/floatcity/FloatCitySceneControl.h"
+#include "scenes/practice/BabyScene.h"
+#include "scenes/practice/PracticeTriggers.h"
+#include "scenes/precious/PreciousCoin.h"
+#include "scenes/precious/PreciousSceneManager.h"
+#include "scenes/sword/SwordSceneManager.h"
 
 void RegisterSceneComponents() {
     using eng::ComponentRegistry;
     ComponentRegistry::Register<ChessSceneManager>("ChessSceneManager");
     ComponentRegistry::Register<ChessTouchUI>("ChessTouchUI");
     ComponentRegistry::Register<ChessCoinFaces>("ChessCoinFaces");
+    ComponentRegistry::Register<PreciousSceneManager>("PreciousSceneManager");
+    ComponentRegistry::Register<PreciousCoin>("PreciousCoin");
+    ComponentRegistry::Register<FloatCitySceneControl>("FloatCitySceneControl");
+    ComponentRegistry::Register<ChooseGameControl>("ChooseGameControl");
+    ComponentRegistry::Register<SwordSceneManager>("SwordSceneManager");
+    ComponentRegistry::Register<BabyScene>("BabyScene");
+    ComponentRegistry::Register<PlayerHitComplete>("PlayerHitComplete");
+    ComponentRegistry::Register<PlayerHitFailure>("PlayerHitFailure");
+    ComponentRegistry::Register<PlayerKickComplete>("PlayerKickComplete");
+    ComponentRegistry::Register<CanHitComplete>("CanHitComplete");
+    ComponentRegistry::Register<BabySceneFailure>("BabySceneFailure");
 }

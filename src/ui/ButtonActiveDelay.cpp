@@ -1,12 +1,12 @@
 #include "ui/ButtonActiveDelay.h"
 
-#include "engine/assets/JsonRead.h"
+#include "engine/assets/FieldRead.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 
 void ButtonActiveDelay::Load(const nlohmann::json& data, eng::LoadContext& ctx) {
     Component::Load(data, ctx);
-    delayTime = eng::jsonread::Float(data, "delayTime", delayTime);
+    eng::FieldRead(data, ctx, "ButtonActiveDelay").Seconds("delayTime", delayTime);
 }
 
 void ButtonActiveDelay::BeginDelay() {

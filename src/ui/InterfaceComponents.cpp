@@ -1,5 +1,6 @@
 #include "ui/InterfaceComponents.h"
 
+#include "economy/TipsBigger.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "ui/ActiveByTurns.h"
 #include "ui/AnimationScript.h"
@@ -24,6 +25,7 @@ void RegisterInterfaceComponents() {
     ComponentRegistry::Register<ButtonActiveDelay>("ButtonActiveDelay");
     ComponentRegistry::Register<LineChart>("LineChart");
     ComponentRegistry::Register<ScaleAnimation>("ScaleAnimation");
+    ComponentRegistry::Register<TipsBigger>("TipsBigger");
     ComponentRegistry::Register<GameEndMoveUp>("GameEndMoveUp");
     ComponentRegistry::Register<AnimationScript>("AnimationScript");
     ComponentRegistry::Register<AnimationScriptControl>("AnimationScriptControl");

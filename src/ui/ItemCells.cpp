@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "data/ItemRecord.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
 #include "ui/BlockHold.h"
 #include "ui/ChildParts.h"
 #include "ui/UIManager.h"
@@ -192,4 +194,28 @@ void ItemCells::Bind(UIManager& ui) {
     WirePunchedImage(ui, ui.StoreSelectedImage.gameObject(), &UiEvents::OnStoreSelectedImageClick,
                      kPunch, true);
     WirePunchedImage(ui, ui.BookImage.gameObject(), &UiEvents::OnBookImageClick, kBookPunch, false);
+}
+
+void ItemCells::ShowCell(UIManager& ui, eng::GameObject* cell, const ItemRecord* item) {
+    if (!cell) return;
+    eng::GameObject* icon = uichild::Find(cell, "ItemImage");
+    if (!item) {
+        if (icon) icon->SetActive(false);
+        uichild::SetActive(cell, "Count", false);
+        uichild::SetActive(cell, "EndlessImage", false);
+        return;
+    }
+    if (icon) {
+        icon->SetActive(true);
+        ui.SetItemSprite(icon->GetComponent<eng::Image>(), item->IconId);
+    }
+    const bool endless = item->Count < 1;
+    uichild::SetActive(cell, "Count", !endless);
+    uichild::SetActive(cell, "EndlessImage", endless);
+    if (!endless) uichild::SetText(cell, "Count", item->Count > 999 ? "999+" : std::to_string(item->Count));
+}
+
+eng::GameObject* ItemCells::CellOf(eng::Transform* list, int slot) {
+    if (!list || slot < 0 || slot >= static_cast<int>(list->childCount())) return nullptr;
+    return &list->GetChild(slot)->gameObject();
 }

@@ -17,8 +17,19 @@
 // Each click's raise of the blocker is lowered exactly once. The store's
 // detail image raises its event at once and does not block.
 class UIManager;
+struct ItemRecord;
+
+namespace eng {
+class GameObject;
+class Transform;
+}
 
 class ItemCells {
 public:
     static void Bind(UIManager& ui);
+    // Draws one list cell: the item's icon and its count ("999+" past 999), or
+    // the endless sign for an unlimited entry; without an item all three hidden.
+    static void ShowCell(UIManager& ui, eng::GameObject* cell, const ItemRecord* item);
+    // The list's cell at that slot, or none.
+    static eng::GameObject* CellOf(eng::Transform* list, int slot);
 };

@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/ui/Text.h"
 
 template <class T>
@@ -37,6 +38,16 @@ public:
     void SetPart(T* part) requires kIsComponent {
         part_ = part;
         object_ = part ? &part->gameObject() : nullptr;
+    }
+    // Points the reference at the first object of its name in the root's tree,
+    // inactive ones included; logs "<name> is null" when there is none.
+    void FindUnder(eng::GameObject& root) {
+        eng::GameObject* found = nullptr;
+        root.ForEachInHierarchy([&](eng::GameObject& g) {
+            if (!found && g.name() == name_) found = &g;
+        });
+        Set(found);
+        if (!get()) eng::Log::Error(name_ + " is null");
     }
 
     // None while the object (or the component) is missing.

@@ -49,6 +49,13 @@ TEST_F(ConsoleTest, TheShownKeyOpensOneSupportCommand) {
     EXPECT_EQ(character().Coins, coins + 500);
 }
 
+TEST_F(ConsoleTest, ACommandWhoseCipherWouldStartWithASlashGetsALeadingZero) {
+    // For this key "2|500" enciphers to a text beginning with "/", which the field
+    // would take for a typed command; "02|500" reads the same and does not.
+    SupportKey::CurrentKey = "AABP";
+    EXPECT_EQ(Type("DNzBqqVlKC72zXJk5I2EMg=="), "金币增加 500 。");  // scripts/support-command AABP '2|500'
+}
+
 TEST_F(ConsoleTest, ASupportCommandDoesNotWorkAgainAfterTheGameStartsAgain) {
     // Each start is a new process, whose random source begins at its fixed seed
     // until the game binary seeds it from the system.

@@ -64,7 +64,7 @@ TEST_F(ExitsAndLinksTest, OnlyHttpAndHttpsAddressesAreOpened) {
 }
 
 TEST_F(ExitsAndLinksTest, SideScenesThatCannotLoadGiveTheHubBackAndKeepTheTicket) {
-    testsupport::AssetsWithout noChess({"scenes/ChessScene.json"});
+    testsupport::AssetsWithout missing({"scenes/ChessScene.json", "scenes/PreciousScene.json"});
     ASSERT_TRUE(Click("ChessBtn"));
     EXPECT_EQ(TipsText(), "场景加载失败！");
     ASSERT_TRUE(Click("ConfirmBtn"));

@@ -177,8 +177,8 @@ TEST_F(HubPanelsTest, PanelsOpenedByCodeCloseThroughTheirButtons) {
     ui.OnCreatDetailCloseBtnClick = Close(ui.CreatItemDetail);
     ui.OnShowItemCloseBtnClick = [this] { ui.HidePanel(ui.ShowItemPanel, false); };
     ui.OnRecipeCloseBtnClick = Close(ui.RecipePanel);
-    UiRef<GameObject> recipeDetail("RecipeDetail");
-    recipeDetail.Set(Object("RecipeDetail"));
+    UiRef<GameObject> recipeDetail("RecipeDetailRoot");
+    recipeDetail.Set(Object("RecipeDetailRoot"));
     ui.OnRecipeDetailCloseBtnClick = [&] { recipeDetail.SetActive(false); };
 
     ShownAndClosed(ui.PackageItemDetail, "SelectDetailCloseBtn", 0.3f);

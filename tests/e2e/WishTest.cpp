@@ -46,6 +46,12 @@ TEST_F(WishTest, TheWishButtonTellsHowToGetEachKindOfCola) {
         ASSERT_TRUE(Click("WantBtn"));
         EXPECT_EQ(TipsText(), eng::richtext::Plain(GameData::Get().Want.WantText) + c.extra);
         ASSERT_TRUE(Click("ConfirmBtn"));
+        if (!c.extra.empty() && c.kind == 0) {
+            // The confirm of a home-made cola's hint lists its materials.
+            ASSERT_TRUE(RunUntil([] { return !TipsText().empty(); }, 2));
+            EXPECT_NE(TipsText().find("需要：\n糖 X 1\n冰 X 1\n可乐原浆 X 1\n"), std::string::npos) << TipsText();
+            ASSERT_TRUE(Click("ConfirmBtn"));
+        }
         EXPECT_FALSE(Active("SeeWantToDoTips")) << "read once, the hint stops blinking";
         EXPECT_EQ(GameSettings::Get().FirstGuide.WantTipsShown, 1);
         ASSERT_TRUE(Click("PackageCloseBtn"));

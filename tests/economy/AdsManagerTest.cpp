@@ -1,8 +1,14 @@
-// The advert front over the local stand-in, and the timing of forced adverts.
+// The advert front over the local stand-in, and the timing of forced adverts;
+// the advert and analytics services behind their seams: the consent question,
+// the start with the build's settings, stray callbacks, a front that is gone, a
+// wait that is stopped, and what the analytics wrapper hands its provider.
+#include <memory>
+
 #include "support/GameFixture.h"
 
 #include "economy/AdRewards.h"
 #include "economy/AdsManager.h"
+#include "economy/AnalyticsManager.h"
 #include "economy/LocalAdProvider.h"
 
 namespace {
@@ -42,6 +48,12 @@ protected:
     AdsManager& ads() { return *AdsManager::Instance(); }
     LocalAdProvider& provider() { return static_cast<LocalAdProvider&>(ads().provider()); }
     AdRewards& rewards() { return gc().adRewards(); }
+    // A fresh local service installed in the front, kept here too.
+    std::shared_ptr<LocalAdProvider> Install() {
+        auto provider = std::make_shared<LocalAdProvider>();
+        ads().SetProvider(provider);
+        return provider;
+    }
     void Play(AdRewardKind kind) {
         rewards().currentAdReward = kind;
         ads().PlayRewardAd(kind);
@@ -181,6 +193,121 @@ TEST_F(AdsManagerTest, WithoutNetworkTheWatchButtonsSayItTwice) {
     ASSERT_TRUE(Click("ConfirmBtn"));
     EXPECT_EQ(TipsText(), "网络连接错误！");
     EXPECT_FALSE(eng::Log::Contains("播放广告"));
+}
+
+TEST_F(AdsManagerTest, OnlyAPlayerInTheEuWithUnknownConsentIsAskedForIt) {
+    struct Case {
+        UserLocation location;
+        ConsentLevel consent;
+        int dialogs;
+    } cases[] = {
+        {UserLocation::InEu, ConsentLevel::Unknown, 1},
+        {UserLocation::InEu, ConsentLevel::Given, 0},
+        {UserLocation::OutsideEu, ConsentLevel::Unknown, 0},
+        {UserLocation::Unknown, ConsentLevel::Unknown, 0},
+    };
+    for (const Case& c : cases) {
+        auto provider = Install();
+        provider->location = c.location;
+        provider->consent = c.consent;
+        ads().InitSdk();
+        Run(0.1f);
+        EXPECT_EQ(provider->consentDialogsShown, c.dialogs) << static_cast<int>(c.location);
+        EXPECT_FALSE(provider->debugLogging);
+        EXPECT_TRUE(provider->IsReady(AdFormat::RewardedVideo, AdsManager::AddCoinSceneID)) << "loaded once ready";
+        EXPECT_TRUE(provider->IsReady(AdFormat::Interstitial, AdsManager::RecoverSceneID));
+    }
+}
+
+TEST_F(AdsManagerTest, TheServiceStartsWithTheBuildsIdAndKeyAndNoKeyIsLogged) {
+    auto provider = Install();
+    ads().InitSdk();
+    Run(0.1f);
+    EXPECT_EQ(provider->initialisedWith, (std::vector<std::string>{AdsManager::AppId(), "a key"}));
+    ASSERT_FALSE(AdsManager::AppKey().empty());
+    for (const auto& line : eng::Log::Lines()) {
+        EXPECT_EQ(line.text.find(AdsManager::AppKey()), std::string::npos) << line.text;
+        EXPECT_EQ(line.text.find(AnalyticsManager::appKey()), std::string::npos) << line.text;
+    }
+}
+
+TEST_F(AdsManagerTest, ACallbackForAPlacementTheFrontDoesNotUseChangesNothing) {
+    auto provider = Install();
+    ads().LoadRewardedVideo(AdsManager::AddCoinSceneID);
+    ads().LoadInterstitial(AdsManager::RecoverSceneID);
+    gc().adRewards().currentAdReward = AdRewardKind::ForceAd;
+    provider->Post([p = provider.get()] {
+        p->rewardedListener()->OnClosed("someone_elses", true);
+        p->rewardedListener()->OnClicked("someone_elses");
+        p->interstitialListener()->OnClosed("someone_elses");
+        p->interstitialListener()->OnFailedToShow("someone_elses");
+    });
+    Run(0.1f);
+    EXPECT_EQ(GameSettings::Get().AdsPlay, 0);
+    EXPECT_EQ(GameSettings::Get().AdsClick, 0);
+    EXPECT_TRUE(TipsText().empty());
+}
+
+TEST_F(AdsManagerTest, ACallbackAfterTheFrontIsGoneChangesNothing) {
+    auto provider = Install();
+    gc().adRewards().currentAdReward = AdRewardKind::ForceAd;
+    ads().PlayForcedAd();  // not loaded yet: loads, which sets the listener
+    ASSERT_TRUE(provider->interstitialListener());
+    eng::GameObject::Destroy(&ads());
+    Run(0.1f);
+    provider->Post([p = provider.get()] { p->interstitialListener()->OnClosed(AdsManager::ForceID); });
+    provider->Update();
+    EXPECT_EQ(GameSettings::Get().AdsPlay, 0);
+}
+
+TEST_F(AdsManagerTest, AWaitForAnAdvertLetsInputGoHoweverItEnds) {
+    auto provider = Install();
+    provider->neverReady.insert(AdsManager::AddCoinSceneID);
+    ads().PlayRewardAd(AdRewardKind::CoinAdd);
+    Run(0.5f);
+    EXPECT_TRUE(UIManager::IsTouchBlocked());
+    EXPECT_TRUE(ui().LoadingAdsPanel.activeSelf());
+    ads().StopRoutine("WaitAdReady");
+    Run(0.1f);
+    EXPECT_FALSE(UIManager::IsTouchBlocked());
+    EXPECT_FALSE(ui().LoadingAdsPanel.activeSelf());
+
+    ads().PlayRewardAd(AdRewardKind::CoinAdd);
+    Run(0.5f);
+    EXPECT_TRUE(UIManager::IsTouchBlocked());
+    eng::GameObject::Destroy(&ads());
+    Run(0.1f);
+    EXPECT_FALSE(UIManager::IsTouchBlocked());
+}
+
+// What the analytics wrapper hands its provider, in order.
+class RecordingAnalytics : public AnalyticsProvider {
+public:
+    explicit RecordingAnalytics(std::vector<std::string>& calls) : calls_(calls) {}
+    void Start(const std::string& key, const std::string& channel) override {
+        calls_.push_back("start " + std::string(key.empty() ? "" : "with key") + " " + channel);
+    }
+    void SetLogging(bool on) override { calls_.push_back(on ? "logging on" : "logging off"); }
+    void Event(const std::string& id, const std::string& label) override { calls_.push_back(id + " " + label); }
+
+private:
+    std::vector<std::string>& calls_;
+};
+
+TEST_F(AdsManagerTest, TheAnalyticsProviderIsStartedAndGetsEachEventAsOneIdAndLabel) {
+    std::vector<std::string> calls;
+    AnalyticsManager& a = *AnalyticsManager::Instance();
+    a.SetProvider(std::make_unique<RecordingAnalytics>(calls));
+    a.Start();
+    a.SendLevelFailEvent(AnalyticsManager::LevelEventName(3), true);
+    a.SendTaskEvent(15);
+    a.SendCreatEvent(true);
+    a.SendCreatEvent(false);
+    a.SendChessEvent("Win");
+    a.SendEverydayGiftAdsEvent(true);
+    EXPECT_EQ(calls, (std::vector<std::string>{"start with key " + AnalyticsManager::channel(), "logging off",
+                                                "Level3 Fail_Simple", "Task 15", "Creat Self", "Creat Default",
+                                                "Chess Win", "EverydayGiftAds Click"}));
 }
 
 }  // namespace

@@ -30,3 +30,10 @@ run --frames 1000 --screenshot "$work/level.png" \
 grep -q "统计: Level1 Enter" "$work/game.log" || { echo "hub_to_level: level 1 was not entered"; exit 1; }
 # The play screen: the kick and jump buttons and the energy bar.
 "$check" "$work/level.png" --expect C85828:1:16 --expect 2888C8:1:16 --expect 38C8F8:0.8:16
+
+# The hub's "基础教程" into the practice course: its first step's green stage,
+# its title and step number, and the course's red exit button in the top right.
+run --frames 700 --screenshot "$work/practice.png" \
+  --click "HubCanvas/MainUI/DefaultPanel/SideMenu/BabySceneBtn@420"
+grep -q "统计: Level0_1 Enter" "$work/game.log" || { echo "hub_to_level: the practice course was not entered"; exit 1; }
+"$check" "$work/practice.png" --expect 78C864:15:24 --region 1090,82,160,56 --expect BF3838:60:24

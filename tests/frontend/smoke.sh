@@ -15,7 +15,7 @@ rm -f "$work/out.png" "$work/audio.raw"
 export LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/audio.raw"
 panel=DemoCanvas/Panel
 xvfb-run -a -s "-screen 0 1280x720x24" \
-  "$game" --scene FrontendDemo --frames 60 --screenshot "$work/out.png" \
+  "$game" --steady --scene FrontendDemo --frames 60 --screenshot "$work/out.png" \
     --click "$panel/ShadowToggle@10" \
     --click "$panel/NameField@20" --type "你好Kick@25" \
     --press "$panel/StartBtn@40" | tee "$work/game.log"

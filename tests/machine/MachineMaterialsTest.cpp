@@ -17,4 +17,14 @@ TEST_F(MachineTest, TheMachineEmptiesIntoTheBackpack) {
     EXPECT_EQ(data().PackageItems.size(), 2u);
 }
 
+TEST_F(MachineTest, AStoredMachineOfMoreThanNineEntriesGoesBackWholeAndAnEmptyEntryAddsNothing) {
+    Backpack backpack(tasks);
+    data().CreatItemParts.assign(10, ItemRecord::CreateItem(3000001, 1));
+    data().CreatItemParts.push_back(ItemRecord::CreateItem(3000002, 0));
+    MachineMaterials(backpack).ReturnMachineMaterials();
+    EXPECT_TRUE(data().CreatItemParts.empty());
+    EXPECT_EQ(backpack.FindInBackpack(3000001)->Count, 10);
+    EXPECT_EQ(backpack.FindInBackpack(3000002), nullptr);
+}
+
 }  // namespace

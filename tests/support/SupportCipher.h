@@ -28,9 +28,11 @@ inline std::string EncipherSupportCommand(std::string plain, std::string_view ke
         for (int i = 0; i < 8; ++i) iv[i] = desKey[i];
         DES_ncbc_encrypt(bytes.data(), cipher.data(), static_cast<long>(bytes.size()), &schedule, &iv, DES_ENCRYPT);
         std::string text = eng::Base64::Encode(cipher);
-        // A text that starts with "/" would be a typed command; an empty piece changes only the cipher.
+        // A text that starts with "/" would be a typed command. The first block comes
+        // from the first four characters alone, so a leading zero on the number (which
+        // reads the same) is what changes it.
         if (text[0] != '/') return text;
-        plain += '|';
+        plain.insert(plain.begin(), '0');
     }
 #pragma GCC diagnostic pop
 }

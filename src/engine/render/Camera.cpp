@@ -44,6 +44,15 @@ Vector3 Camera::WorldToViewportPoint(Vector3 world, float aspect) const {
     return {ndc.x * 0.5f + 0.5f, ndc.y * 0.5f + 0.5f, -eye.z};
 }
 
+std::pair<Vector3, Vector3> Camera::ViewportPointToRay(Vector2 viewport, float aspect) const {
+    Matrix4 toWorld = viewMatrix().Inverse();
+    Matrix4 toEye = projectionMatrix(aspect).Inverse();
+    float nx = viewport.x * 2 - 1, ny = viewport.y * 2 - 1;
+    Vector3 nearPoint = toWorld.MultiplyPoint(toEye.MultiplyPoint({nx, ny, -1}));
+    Vector3 farPoint = toWorld.MultiplyPoint(toEye.MultiplyPoint({nx, ny, 1}));
+    return {nearPoint, (farPoint - nearPoint).Normalized()};
+}
+
 Camera* Camera::main() {
     auto cams = AllByDepth();
     for (Camera* c : cams)

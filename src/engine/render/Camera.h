@@ -2,6 +2,7 @@
 // A view of the scene. Every enabled camera on an active object draws, lowest
 // depth first, so a camera of higher depth draws over the ones below it.
 #include <nlohmann/json_fwd.hpp>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -46,6 +47,9 @@ public:
     // x and y from 0 to 1 across the view (origin bottom left), z the distance in
     // front of the camera (negative behind it).
     Vector3 WorldToViewportPoint(Vector3 world, float aspect) const;
+    // The ray from the near plane through a viewport point (0 to 1, origin bottom
+    // left): its start and its unit direction.
+    std::pair<Vector3, Vector3> ViewportPointToRay(Vector2 viewport, float aspect) const;
 
     // The enabled camera tagged "MainCamera", else the first enabled camera drawing
     // to the screen; nullptr when none.

@@ -1,6 +1,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/render/BlobShadow.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CameraBlend.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
@@ -11,6 +12,7 @@ namespace eng {
 void RegisterRenderComponents() {
     ComponentRegistry::Register<MeshRenderer>("MeshRenderer");
     ComponentRegistry::Register<Camera>("Camera");
+    ComponentRegistry::Register<CameraBlend>("CameraBlend");
     ComponentRegistry::Register<Light>("Light");
     ComponentRegistry::Register<BlobShadow>("BlobShadow");
     ComponentRegistry::Register<RenderSettings>("RenderSettings");

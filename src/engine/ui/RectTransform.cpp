@@ -1,5 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
+#include <cmath>
+
 #include "engine/assets/JsonRead.h"
 #include "engine/core/World.h"
 #include "engine/ui/UiEventSystem.h"
@@ -8,11 +10,18 @@ namespace eng {
 namespace {
 Vector2 XY(Vector3 v) { return {v.x, v.y}; }
 
-RectFrame ChildFrame(const RectFrame& parent, Vector2 localPos, Vector3 localScale, Rect local) {
+Vector2 Turned(Vector2 v, float degrees) {
+    if (degrees == 0) return v;
+    const float r = degrees * 3.14159265358979f / 180, c = std::cos(r), s = std::sin(r);
+    return {v.x * c - v.y * s, v.x * s + v.y * c};
+}
+
+RectFrame ChildFrame(const RectFrame& parent, const Transform& t, Vector2 localPos, Rect local) {
     RectFrame f;
     f.local = local;
-    f.pivotOnScreen = parent.pivotOnScreen + ScaleXY(localPos, parent.unit);
-    f.unit = ScaleXY(parent.unit, XY(localScale));
+    f.pivotOnScreen = parent.pivotOnScreen + Turned(ScaleXY(localPos, parent.unit), parent.turn);
+    f.unit = ScaleXY(parent.unit, XY(t.localScale()));
+    f.turn = parent.turn + t.localEulerAngles().z;
     return f;
 }
 }  // namespace
@@ -72,7 +81,7 @@ const RectFrame& RectTransform::Place(const RectFrame& parent, ObjectId parentId
         placedUnder_ = up ? &up->gameObject() : nullptr;
         placed_ = true;
     }
-    frame_ = ChildFrame(parent, local, t.localScale(), {-size.x * pivot_.x, -size.y * pivot_.y, size.x, size.y});
+    frame_ = ChildFrame(parent, t, local, {-size.x * pivot_.x, -size.y * pivot_.y, size.x, size.y});
     return frame_;
 }
 
@@ -82,7 +91,7 @@ RectFrame RectTransform::PlaceFilling(const RectFrame& parent, const Transform& 
     Rect r = parent.local;
     r.x -= local.x;
     r.y -= local.y;
-    return ChildFrame(parent, local, t.localScale(), r);
+    return ChildFrame(parent, t, local, r);
 }
 
 }  // namespace eng

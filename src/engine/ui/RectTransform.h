@@ -22,10 +22,14 @@ class GameObject;
 
 // Where a rectangle lies: its own rectangle in its own units (relative to its
 // pivot), the pivot's place on the screen and the screen pixels per own unit.
+// A parent turned about the screen's normal carries its children round its
+// pivot (so they lie where their Transforms' world positions say); the
+// rectangles themselves stay upright.
 struct RectFrame {
     Rect local;
     Vector2 pivotOnScreen;
     Vector2 unit{1, 1};
+    float turn = 0;  // degrees, the object's own turn and its parents' added up
     Rect OnScreen() const {
         return Rect::FromCorners(pivotOnScreen + ScaleXY(local.min(), unit),
                                  pivotOnScreen + ScaleXY(local.max(), unit));

@@ -6,7 +6,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Input.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/KeyShortcut.h"
 #include "engine/ui/Selectable.h"
@@ -209,7 +212,22 @@ void UiEventSystem::PointerDown(Vector2 p) {
     if (target) {
         PointerEvent e = Event(PointerEventKind::Down, p, hit);
         Send(*target, e);
+    } else if (!hit) {
+        PressCollider(p);
     }
+}
+
+void UiEventSystem::PressCollider(Vector2 p) {
+    Camera* cam = Camera::main();
+    Vector2 screen = screenSize();
+    if (!cam || screen.x <= 0 || screen.y <= 0) return;
+    auto [origin, direction] = cam->ViewportPointToRay({p.x / screen.x, p.y / screen.y}, screen.x / screen.y);
+    auto ray = Physics::Raycast(origin, direction, cam->farClipPlane);
+    if (!ray || !ray->collider) return;
+    GameObject* target = HandlerFor(&ray->collider->gameObject(), PointerEventKind::Down);
+    if (!target) return;
+    PointerEvent e = Event(PointerEventKind::Down, p, &ray->collider->gameObject());
+    Send(*target, e);
 }
 
 void UiEventSystem::PointerMove(Vector2 p) {

@@ -14,7 +14,9 @@
 // an object whose click handler is that same object. Moving the pointer far
 // enough while pressed starts a drag on the first object up the chain that takes
 // drags; when that is another object (a scroll view behind a button), the press
-// ends there without a click.
+// ends there without a click. A press on no interface object goes on as a ray
+// from the main camera through the pointer: the nearest collider's object (or
+// its first parent with a handler) gets the Down event.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -68,6 +70,7 @@ private:
     enum class Source { None, Mouse, Touch };
     void ReadPointer();
     void ReadTouches();
+    void PressCollider(Vector2 screenPoint);
     // Presses and releases of the KeyShortcut widgets.
     void ReadKeyShortcuts();
     void PressShortcut(const std::string& button, GameObject& widget, Vector2 at);

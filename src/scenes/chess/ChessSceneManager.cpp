@@ -57,14 +57,7 @@ void ChessSceneManager::Awake() {
 }
 
 void ChessSceneManager::FindObjects() {
-    auto find = [this](auto& ref) {
-        eng::GameObject* found = nullptr;
-        gameObject().ForEachInHierarchy([&](eng::GameObject& g) {
-            if (!found && g.name() == ref.name()) found = &g;
-        });
-        ref.Set(found);
-        if (!ref) eng::Log::Error(ref.name() + " is null");
-    };
+    auto find = [this](auto& ref) { ref.FindUnder(gameObject()); };
     for (auto* t : {&StepText, &SelfValue, &TipsText, &OtherValue, &SelfFirst, &OtherFirst, &GambleValue}) find(*t);
     for (auto* b : {&ChessReplayBtn, &CloseChessSceneBtn, &TutorialBtn, &TutorialPageDownBtn, &TutorialPageUpBtn,
                     &TutorialCompleteBtn, &GambleConfirmBtn})

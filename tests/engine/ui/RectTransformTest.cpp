@@ -74,6 +74,22 @@ TEST_F(RectTransformTest, ChildrenFollowTheirParentAndLocalScaleGrowsAboutThePiv
     EXPECT_NEAR(corner->transform().position().y, 400, 1e-3f);
 }
 
+TEST_F(RectTransformTest, ATurnedParentCarriesItsChildrenRoundItsPivot) {
+    GameObject* canvas = MakeCanvas("Canvas");
+    GameObject* pivot = Box("Pivot", canvas, {0, 0}, {10, 10});  // pivot at (640, 360)
+    GameObject* card = Box("Card", pivot, {150, 0}, {100, 100});
+    const std::pair<float, Vector2> turns[] = {{0, {790, 360}}, {90, {640, 510}}, {180, {490, 360}}};
+    for (const auto& [degrees, centre] : turns) {
+        pivot->transform().set_localEulerAngles({0, 0, degrees});
+        ui.Layout();
+        const std::string what = std::to_string(static_cast<int>(degrees)) + " degrees";
+        // Upright still, and where the Transform's world position says.
+        ExpectRect(card->GetComponent<RectTransform>()->screenRect(), {centre.x - 50, centre.y - 50, 100, 100}, what);
+        EXPECT_NEAR(card->transform().position().x, centre.x, 1e-3f) << what;
+        EXPECT_NEAR(card->transform().position().y, centre.y, 1e-3f) << what;
+    }
+}
+
 TEST_F(RectTransformTest, CanvasScalesWithTheScreenAndAnchoredObjectsFollowTheirCorner) {
     GameObject* canvas = MakeCanvas("Canvas");
     auto* topRight = Box("TopRight", canvas, {-10, -10}, {200, 100})->GetComponent<RectTransform>();
