@@ -16,6 +16,7 @@
 #include "core/ScreenTexts.h"
 #include "core/RedeemCodes.h"
 #include "core/SettingsPanel.h"
+#include "core/ThanksList.h"
 #include "core/StartupSequence.h"
 #include "play/PostEffectControl.h"
 #include "core/SupportKey.h"
@@ -100,7 +101,8 @@ GameControl::GameControl()
       entries_(std::make_unique<SceneEntries>(*this)),
       guides_(std::make_unique<LevelGuides>(*this)),
       console_(std::make_unique<CommandConsole>(*this)),
-      redeem_(std::make_unique<RedeemCodes>(*this)) {}
+      redeem_(std::make_unique<RedeemCodes>(*this)),
+      thanks_(std::make_unique<ThanksList>(*this)) {}
 
 GameControl::~GameControl() = default;
 

@@ -58,6 +58,7 @@ class SceneEntries;
 class LevelGuides;
 class CommandConsole;
 class RedeemCodes;
+class ThanksList;
 struct ItemRecord;
 enum class ModelGroup;
 
@@ -151,6 +152,7 @@ public:
     LevelGuides& guides() { return *guides_; }
     CommandConsole& console() { return *console_; }
     RedeemCodes& redeem() { return *redeem_; }
+    ThanksList& thanks() { return *thanks_; }
 
     // ---- what the rest of the game calls on the controller ----
     bool ChangeCoins(int amount);
@@ -233,5 +235,6 @@ private:
     std::unique_ptr<LevelGuides> guides_;
     std::unique_ptr<CommandConsole> console_;
     std::unique_ptr<RedeemCodes> redeem_;
+    std::unique_ptr<ThanksList> thanks_;
     bool duplicate_ = false;
 };

@@ -9,6 +9,7 @@
 #include "core/RedeemCodes.h"
 #include "core/SceneEntries.h"
 #include "core/SettingsPanel.h"
+#include "core/ThanksList.h"
 #include "economy/BackpackPanel.h"
 #include "economy/DailyGift.h"
 #include "economy/ItemPreview.h"
@@ -56,6 +57,7 @@ void HubBindings::BindNavigation(UIManager& ui) {
     ui.OnCopyQQGroupNumBtnClick = HubLinks::OnCopyQQGroupNumBtnClick;
     ui.OnGameKeyInputEdit =
         OnController([](GameControl& gc, const std::string& text) { gc.redeem().OnGameKeyInputEdit(text); });
+    ui.OnThanksBtnClick = OnController([](GameControl& gc) { gc.thanks().OnThanksBtnClick(); });
     ui.OnGameKeyCompleteBtnClick = OnController([](GameControl& gc) { gc.redeem().OnGameKeyCompleteBtnClick(); });
     ui.OnSponsorBtnClick = HubLinks::OnSponsorBtnClick;
     ui.OnGameDownloadBtnClick = HubLinks::OnGameDownloadBtnClick;
