@@ -14,6 +14,7 @@
 #include "core/SceneEntries.h"
 #include "core/SceneExits.h"
 #include "core/ScreenTexts.h"
+#include "core/PlayDate.h"
 #include "core/RedeemCodes.h"
 #include "core/SettingsPanel.h"
 #include "core/ThanksList.h"
@@ -102,7 +103,8 @@ GameControl::GameControl()
       guides_(std::make_unique<LevelGuides>(*this)),
       console_(std::make_unique<CommandConsole>(*this)),
       redeem_(std::make_unique<RedeemCodes>(*this)),
-      thanks_(std::make_unique<ThanksList>(*this)) {}
+      thanks_(std::make_unique<ThanksList>(*this)),
+      playDate_(std::make_unique<PlayDate>(*this)) {}
 
 GameControl::~GameControl() = default;
 

@@ -59,6 +59,7 @@ class LevelGuides;
 class CommandConsole;
 class RedeemCodes;
 class ThanksList;
+class PlayDate;
 struct ItemRecord;
 enum class ModelGroup;
 
@@ -153,6 +154,7 @@ public:
     CommandConsole& console() { return *console_; }
     RedeemCodes& redeem() { return *redeem_; }
     ThanksList& thanks() { return *thanks_; }
+    PlayDate& playDate() { return *playDate_; }
 
     // ---- what the rest of the game calls on the controller ----
     bool ChangeCoins(int amount);
@@ -236,5 +238,6 @@ private:
     std::unique_ptr<CommandConsole> console_;
     std::unique_ptr<RedeemCodes> redeem_;
     std::unique_ptr<ThanksList> thanks_;
+    std::unique_ptr<PlayDate> playDate_;
     bool duplicate_ = false;
 };

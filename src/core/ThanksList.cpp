@@ -5,8 +5,6 @@
 #include "core/GameControl.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
-#include "engine/core/Routine.h"
-#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -27,20 +25,6 @@ std::vector<std::string> Names(const nlohmann::json& j, const char* tier) {
 }
 
 // Waits up to the connect time for a link someone else opens, then sends.
-eng::Routine WaitThenSend() {
-    float elapsed = 0;
-    co_await eng::Wait::NextFrame();
-    while (true) {
-        elapsed += eng::Time::unscaledDeltaTime();
-        if (ServerConnection::IsConnected()) {
-            GetThanksListRequest::Instance().SendRequest();
-            co_return;
-        }
-        if (elapsed >= ServerConnection::kConnectWaitSeconds) co_return;
-        co_await eng::Wait::NextFrame();
-    }
-}
-
 }  // namespace
 
 std::optional<ThanksNames> ThanksNames::FromJson(const nlohmann::json& j) {
@@ -106,8 +90,7 @@ void ThanksList::GetOnlineThanksListWait() {
     GetThanksListRequest::Instance().onThanksList = [owner = eng::Ref<GameControl>(&gc_)](const std::vector<std::string>& names) {
         if (GameControl* gc = owner.get()) gc->thanks().OnOnlineThanksList(names);
     };
-    gc_.StopRoutine(kWaitName);
-    gc_.StartRoutine(WaitThenSend(), kWaitName);
+    ServerConnection::WaitForOthersToConnect(gc_, kWaitName, [] { GetThanksListRequest::Instance().SendRequest(); });
 }
 
 void ThanksList::OnOnlineThanksList(const std::vector<std::string>& names) {
