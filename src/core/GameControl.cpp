@@ -14,7 +14,10 @@
 #include "core/SceneEntries.h"
 #include "core/SceneExits.h"
 #include "core/ScreenTexts.h"
+#include "core/PlayDate.h"
+#include "core/RedeemCodes.h"
 #include "core/SettingsPanel.h"
+#include "core/ThanksList.h"
 #include "core/StartupSequence.h"
 #include "play/PostEffectControl.h"
 #include "core/SupportKey.h"
@@ -98,7 +101,10 @@ GameControl::GameControl()
       settingsPanel_(std::make_unique<SettingsPanel>(*this)),
       entries_(std::make_unique<SceneEntries>(*this)),
       guides_(std::make_unique<LevelGuides>(*this)),
-      console_(std::make_unique<CommandConsole>(*this)) {}
+      console_(std::make_unique<CommandConsole>(*this)),
+      redeem_(std::make_unique<RedeemCodes>(*this)),
+      thanks_(std::make_unique<ThanksList>(*this)),
+      playDate_(std::make_unique<PlayDate>(*this)) {}
 
 GameControl::~GameControl() = default;
 

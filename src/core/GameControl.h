@@ -57,6 +57,9 @@ class SettingsPanel;
 class SceneEntries;
 class LevelGuides;
 class CommandConsole;
+class RedeemCodes;
+class ThanksList;
+class PlayDate;
 struct ItemRecord;
 enum class ModelGroup;
 
@@ -149,6 +152,9 @@ public:
     SceneEntries& entries() { return *entries_; }
     LevelGuides& guides() { return *guides_; }
     CommandConsole& console() { return *console_; }
+    RedeemCodes& redeem() { return *redeem_; }
+    ThanksList& thanks() { return *thanks_; }
+    PlayDate& playDate() { return *playDate_; }
 
     // ---- what the rest of the game calls on the controller ----
     bool ChangeCoins(int amount);
@@ -230,5 +236,8 @@ private:
     std::unique_ptr<SceneEntries> entries_;
     std::unique_ptr<LevelGuides> guides_;
     std::unique_ptr<CommandConsole> console_;
+    std::unique_ptr<RedeemCodes> redeem_;
+    std::unique_ptr<ThanksList> thanks_;
+    std::unique_ptr<PlayDate> playDate_;
     bool duplicate_ = false;
 };

@@ -6,8 +6,10 @@
 #include "core/HubLinks.h"
 #include "core/LevelGuides.h"
 #include "core/OnController.h"
+#include "core/RedeemCodes.h"
 #include "core/SceneEntries.h"
 #include "core/SettingsPanel.h"
+#include "core/ThanksList.h"
 #include "economy/BackpackPanel.h"
 #include "economy/DailyGift.h"
 #include "economy/ItemPreview.h"
@@ -53,6 +55,10 @@ void HubBindings::BindNavigation(UIManager& ui) {
         OnController([](GameControl& gc) { gc.entries().ExitPracticeCourse(); });
     ui.OnGameKeyBtnClick = SceneEntries::OnGameKeyBtnClick;
     ui.OnCopyQQGroupNumBtnClick = HubLinks::OnCopyQQGroupNumBtnClick;
+    ui.OnGameKeyInputEdit =
+        OnController([](GameControl& gc, const std::string& text) { gc.redeem().OnGameKeyInputEdit(text); });
+    ui.OnThanksBtnClick = OnController([](GameControl& gc) { gc.thanks().OnThanksBtnClick(); });
+    ui.OnGameKeyCompleteBtnClick = OnController([](GameControl& gc) { gc.redeem().OnGameKeyCompleteBtnClick(); });
     ui.OnSponsorBtnClick = HubLinks::OnSponsorBtnClick;
     ui.OnGameDownloadBtnClick = HubLinks::OnGameDownloadBtnClick;
     ui.OnGameForumBtnClick = HubLinks::OnGameForumBtnClick;

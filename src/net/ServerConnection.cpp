@@ -190,6 +190,12 @@ void ServerConnection::WhenConnected(eng::Component& owner, const std::string& w
     owner.StartRoutine(WaitForConnection(std::move(send), std::move(onTimeout), closing), waitName);
 }
 
+void ServerConnection::WaitForOthersToConnect(eng::Component& owner, const std::string& waitName,
+                                              std::function<void()> send) {
+    owner.StopRoutine(waitName);
+    owner.StartRoutine(WaitForConnection(std::move(send), nullptr, false), waitName);
+}
+
 void ServerConnection::SetPeerFactory(PeerFactory factory) { S().factory = std::move(factory); }
 
 void ServerConnection::ResetForTests() {

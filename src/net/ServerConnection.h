@@ -67,6 +67,10 @@ public:
     static void WhenConnected(eng::Component& owner, const std::string& waitName, std::function<void()> send,
                               std::function<void()> onTimeout);
 
+    // Waits (opening no link) up to kConnectWaitSeconds in a routine of the owner
+    // named waitName for a connected peer, then sends; gives up silently.
+    static void WaitForOthersToConnect(eng::Component& owner, const std::string& waitName, std::function<void()> send);
+
     // Which peers Connect makes (EnetPeer unless set; an empty factory restores it).
     static void SetPeerFactory(PeerFactory factory);
     static void ResetForTests();
