@@ -1,5 +1,6 @@
 #include "ui/TipsBox.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/core/GameObject.h"
@@ -26,6 +27,7 @@ void TipsBox::Open(UIManager& ui, Request request) {
     close_ = std::move(request.close);
 
     if (eng::Text* t = text_.get()) t->set_text(std::move(request.text));
+    FitTextArea();
     for (eng::Button* b : {closeBtn_.get(), confirmBtn_.get()})
         if (b) b->set_interactable(true);
     closeDelay_ = AddDelay(closeBtn_.get(), request.closeDelay);
@@ -50,6 +52,37 @@ void TipsBox::Open(UIManager& ui, Request request) {
         b->onClick.AddListener([self, serial] {
             if (TipsBox* box = self.get()) box->Click(serial, true);
         });
+}
+
+void TipsBox::FitTextArea() {
+    eng::Text* t = text_.get();
+    auto* area = t ? t->GetComponent<eng::RectTransform>() : nullptr;
+    if (!area) return;
+    if (viewHeight_ < 0) viewHeight_ = area->sizeDelta().y;  // the authored height, the least
+    // An estimate of the laid-out lines: Chinese characters are about a font size
+    // wide, Latin ones about half that; a line is about 1.3 font sizes high.
+    const float size = static_cast<float>(t->fontSize());
+    const float width = std::max(area->sizeDelta().x, size);
+    int lines = 0;
+    float run = 0;
+    auto endLine = [&] {
+        lines += 1 + static_cast<int>(run / width);
+        run = 0;
+    };
+    const std::string plain = t->plainText();
+    for (size_t i = 0; i < plain.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(plain[i]);
+        if (c == '\n') {
+            endLine();
+        } else if (c < 0x80) {
+            run += size * 0.55f;
+        } else if (c >= 0xC0) {
+            run += size;  // the first byte of a wide character
+        }
+    }
+    endLine();
+    const float needed = static_cast<float>(lines) * size * 1.3f + size;
+    area->set_sizeDelta({area->sizeDelta().x, std::max(viewHeight_, needed)});
 }
 
 ButtonActiveDelay* TipsBox::AddDelay(eng::Button* button, float seconds) {

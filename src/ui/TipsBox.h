@@ -48,9 +48,13 @@ private:
     // to the top, delays removed.
     void Reset(uint64_t serial);
     void Finish();
+    // Grows the text's area past the view for a long message, so the view scrolls
+    // through it instead of cutting its first and last lines.
+    void FitTextArea();
     ButtonActiveDelay* AddDelay(eng::Button* button, float seconds);
 
     eng::Ref<eng::Text> text_;
+    float viewHeight_ = -1;  // the text area's authored height, once read
     eng::Ref<eng::Button> closeBtn_, confirmBtn_;
     eng::Ref<ButtonActiveDelay> closeDelay_, confirmDelay_;
     eng::Ref<PoolObjectControl> control_;

@@ -274,3 +274,30 @@ TEST_F(HubFixture, ABoxRequestedBeforeThePoolExistsIsShownOnceItDoes) {
     }
     EXPECT_EQ(open, 2) << "no auto-close either";
 }
+
+TEST_F(TipsBoxTest, ALongMessageGrowsItsTextAreaToScrollAndAShortOneGivesItBack) {
+    ui.ShowTipsInstant("短");
+    GameObject* box = OnlyBox();
+    ASSERT_NE(box, nullptr);
+    auto* area = TextOf(box)->GetComponent<eng::RectTransform>();
+    const float view = area->sizeDelta().y;
+    ClickOn(box, "CloseBtn");
+    Run(0.4f);
+
+    std::string lines = "获得：";
+    for (int i = 0; i < 12; ++i) lines += "\n糖 5 个、";
+    ui.ShowTipsInstant(lines);
+    box = OnlyBox();
+    ASSERT_NE(box, nullptr);
+    area = TextOf(box)->GetComponent<eng::RectTransform>();
+    const float size = static_cast<float>(TextOf(box)->fontSize());
+    EXPECT_GT(area->sizeDelta().y, 13 * size) << "every line has room, so none is cut";
+    EXPECT_GT(area->sizeDelta().y, view);
+    ClickOn(box, "CloseBtn");
+    Run(0.4f);
+
+    ui.ShowTipsInstant("短");
+    box = OnlyBox();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(TextOf(box)->GetComponent<eng::RectTransform>()->sizeDelta().y, view);
+}
