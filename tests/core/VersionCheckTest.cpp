@@ -40,7 +40,7 @@ TEST_F(VersionCheckTest, TheAnswerIsRememberedAndANewerMajorIsOfferedOnce) {
         SCOPED_TRACE(std::string(c.stored) + " / " + (answer ? *answer : "none"));
         EXPECT_EQ(GameSettings::Get().ServerAppVersion, c.storedAfter);
         EXPECT_EQ(eng::Log::Count("新版本: ") - prompts, c.prompt ? 1u : 0u);
-        if (c.prompt) EXPECT_NE(TipsText().find("有新版本的重要更新！\n点击确认前往官网下载更新！\n当前版本1.0.0，新版本"), std::string::npos);
+        if (c.prompt) { EXPECT_NE(TipsText().find("有新版本的重要更新！\n点击确认前往官网下载更新！\n当前版本1.0.0，新版本"), std::string::npos); }
     }
 }
 

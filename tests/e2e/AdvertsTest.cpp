@@ -118,12 +118,12 @@ TEST_F(AdvertsTest, EachAdvertButtonPaysOnlyWhenWatched) {
             EXPECT_EQ(c.paid(), watched) << c.name << " " << static_cast<int>(outcome);
             EXPECT_EQ(S().AdsPlay, played + (watched ? 1 : 0)) << c.name;
             EXPECT_EQ(eng::Log::Contains(c.event), watched) << c.name;
-            if (outcome == Outcome::Fail) EXPECT_EQ(TipsText(), "广告播放失败。\n请稍后重试。") << c.name;
+            if (outcome == Outcome::Fail) { EXPECT_EQ(TipsText(), "广告播放失败。\n请稍后重试。") << c.name; }
             if (!watched) {
                 EXPECT_EQ(GameData::Get().PackageItems.size(), pack.size()) << c.name;
                 EXPECT_EQ(character().Coins, before) << c.name;
             }
-            if (Active("ConfirmBtn")) ASSERT_TRUE(Click("ConfirmBtn", 0.3f));
+            if (Active("ConfirmBtn")) { ASSERT_TRUE(Click("ConfirmBtn", 0.3f)); }
         }
     }
     EXPECT_EQ(Reloaded().AdsPlay, 4);
@@ -148,7 +148,7 @@ TEST_F(AdvertsTest, TheDailyGiftButtonCountsDownAndHidesAfterTheFifth) {
         ASSERT_TRUE(Click("EveryDayGiftBtn", 0.3f));
         EXPECT_EQ(uichild::Part<eng::Text>(button, "Canvas/Image/Text")->plainText(), left);
         EXPECT_FALSE(Active("EveryDayTips"));
-        if (Active("ConfirmBtn")) ASSERT_TRUE(Click("ConfirmBtn", 0.3f));
+        if (Active("ConfirmBtn")) { ASSERT_TRUE(Click("ConfirmBtn", 0.3f)); }
     }
     ASSERT_TRUE(Click("EveryDayGiftBtn", 0.3f));
     EXPECT_FALSE(button->activeSelf());

@@ -40,11 +40,11 @@ protected:
 
     void OpenBackpack() {
         ASSERT_TRUE(Click("PackageBtn"));
-        if (Active("FirstPackageTipsBtn")) ASSERT_TRUE(Click("FirstPackageTipsBtn", 0.1f));
+        if (Active("FirstPackageTipsBtn")) { ASSERT_TRUE(Click("FirstPackageTipsBtn", 0.1f)); }
     }
     // The detail covers the lists: a player closes it before picking another cell.
     void ClickCellOf(const std::string& list, int slot) {
-        if (Active("PackageItemDetail")) ASSERT_TRUE(Click("SelectDetailCloseBtn"));
+        if (Active("PackageItemDetail")) { ASSERT_TRUE(Click("SelectDetailCloseBtn")); }
         ASSERT_TRUE(Click(list + "/" + std::to_string(slot)));
     }
     void ClickCell(int slot) { ClickCellOf("HubCanvas/MainUI/PackagePanel/Default/PackageImage/PackageContent", slot); }
@@ -62,7 +62,7 @@ protected:
         ASSERT_TRUE(RunUntil([] { return !UIManager::IsTouchBlocked() || !TipsText().empty(); }, 3));
     }
     void CloseTips() {
-        if (Active("ConfirmBtn")) ASSERT_TRUE(Click("ConfirmBtn"));
+        if (Active("ConfirmBtn")) { ASSERT_TRUE(Click("ConfirmBtn")); }
     }
 };
 

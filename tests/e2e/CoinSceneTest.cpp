@@ -37,7 +37,7 @@ protected:
     void EnterFromBackpack() {
         gc().backpack().AddToBackpackById(kLuckyCoin, 1);
         ASSERT_TRUE(Click("PackageBtn"));
-        if (Active("FirstPackageTipsBtn")) ASSERT_TRUE(Click("FirstPackageTipsBtn", 0.1f));
+        if (Active("FirstPackageTipsBtn")) { ASSERT_TRUE(Click("FirstPackageTipsBtn", 0.1f)); }
         const auto& pack = GameData::Get().PackageItems;
         auto it = std::find_if(pack.begin(), pack.end(), [](const ItemRecord& r) { return r.Id == kLuckyCoin; });
         ASSERT_NE(it, pack.end());

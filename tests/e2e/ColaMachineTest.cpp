@@ -52,7 +52,7 @@ protected:
     }
     // The detail covers the lists: a player closes it before picking another cell.
     void ClickCell(const std::string& cell) {
-        if (Active("CreatItemDetail")) ASSERT_TRUE(Click("CreatDetailCloseBtn"));
+        if (Active("CreatItemDetail")) { ASSERT_TRUE(Click("CreatDetailCloseBtn")); }
         ASSERT_TRUE(Click(cell));
     }
     void TypeQuantity(int n) {
@@ -70,7 +70,7 @@ protected:
         ASSERT_TRUE(Click("CreatPutInBtn"));
     }
     void Make() {
-        if (Active("CreatItemDetail")) ASSERT_TRUE(Click("CreatDetailCloseBtn"));
+        if (Active("CreatItemDetail")) { ASSERT_TRUE(Click("CreatDetailCloseBtn")); }
         ASSERT_TRUE(Click("CreatItemBtn", 0.1f));
     }
     void PutInAColasMaterials() {
@@ -168,7 +168,7 @@ TEST_F(ColaMachineTest, ACancelledOrClosedRunTakesNothing) {
             EXPECT_EQ(Machine().size(), 5u);
         }
         EXPECT_FALSE(UIManager::IsTouchBlocked());
-        if (Active("CreatPanel")) ASSERT_TRUE(Click("CreatCloseBtn"));
+        if (Active("CreatPanel")) { ASSERT_TRUE(Click("CreatCloseBtn")); }
         EXPECT_EQ(CountOf(kSugar), 3);
         EXPECT_EQ(CountOf(kApple), 1);
     }
@@ -373,7 +373,7 @@ TEST_F(ColaMachineTest, RecipeSlotsNameTheirEntriesAndTheDetailShowsTags) {
         EXPECT_TRUE(tags->gameObject().activeSelf());
         EXPECT_FALSE(shown("SelfMadeTag"));
         EXPECT_EQ(shown("LevelTag"), c.level);
-        if (c.level) EXPECT_EQ(text("LevelTag/Text"), c.grade);
+        if (c.level) { EXPECT_EQ(text("LevelTag/Text"), c.grade); }
         EXPECT_TRUE(shown("SugarTag"));
         EXPECT_EQ(text("SugarTag/Text"), "高糖");
         EXPECT_FALSE(shown("BuleColorTag"));

@@ -23,7 +23,7 @@ TEST_F(GameEndTest, TheCloseButtonFadesInWhenTheCreditsHaveRisen) {
     // Holding the invisible touch area doubles the speed.
     auto* line = credits->moveUpItemList.at(0).get();
     for (bool held : {false, true}) {
-        if (held) ASSERT_TRUE(eng::UiDriver::Press("HubCanvas/GameEndUI/GameEndTouchArea"));
+        if (held) { ASSERT_TRUE(eng::UiDriver::Press("HubCanvas/GameEndUI/GameEndTouchArea")); }
         const float from = line->anchoredPosition().y;
         Run(1);
         EXPECT_NEAR(line->anchoredPosition().y - from, held ? 200 : 100, 4)

@@ -169,7 +169,7 @@ TEST_F(LevelItemsTest, TheTrapHoldsTheCanAndIsSetDownOnTheGroundBelowIt) {
         ASSERT_NE(trap, nullptr);
 
         EXPECT_NEAR(trap->transform().position().y, at.y - c.drop, 1e-3f) << c.height;
-        if (previous) EXPECT_TRUE(previous.get() == trap || !previous->activeSelf()) << "one trap stands at a time";
+        if (previous) { EXPECT_TRUE(previous.get() == trap || !previous->activeSelf()) << "one trap stands at a time"; }
         previous = trap;
     }
 }

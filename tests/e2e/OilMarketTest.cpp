@@ -21,7 +21,7 @@ protected:
     void OpenOil() {
         ASSERT_TRUE(Click("OilBtn"));
         ASSERT_TRUE(Active("OilPanel"));
-        if (Active("OilRulePanel")) ASSERT_TRUE(Click("OilRuleCloseBtn"));
+        if (Active("OilRulePanel")) { ASSERT_TRUE(Click("OilRuleCloseBtn")); }
     }
     // The answer of a refused trade, closed again.
     std::string Refusal() {

@@ -83,7 +83,7 @@ TEST_F(SaveTroubleTest, AMissingSaveOffersTheBackupFirstAndANewGameKeepsIt) {
         // The earlier game is still there: as the backup, or kept beside it.
         const fs::path kept = c.coinsNow == 777 ? backup() : fs::path(backup().string() + ".replaced");
         EXPECT_EQ(Coins(eng::SaveFile(kept, SaveConfig::Get().Options())), 777);
-        if (c.coinsNow == 0) EXPECT_EQ(Bytes(kept), oldBackup);
+        if (c.coinsNow == 0) { EXPECT_EQ(Bytes(kept), oldBackup); }
         Forget();
     }
 }

@@ -192,8 +192,8 @@ TEST_F(StoreTest, TheDetailTagsReadTheColaDigits) {
         EXPECT_EQ(uichild::Find(tags, "LevelTag")->activeSelf(), c.level) << c.id;
         EXPECT_EQ(uichild::Find(tags, "SugarTag")->activeSelf(), c.sugar) << c.id;
         EXPECT_EQ(uichild::Find(tags, "BuleColorTag")->activeSelf(), c.blue) << c.id;
-        if (c.level) EXPECT_EQ(uichild::Part<eng::Text>(tags, "LevelTag/Text")->plainText(), c.levelText);
-        if (c.sugar) EXPECT_EQ(uichild::Part<eng::Text>(tags, "SugarTag/Text")->plainText(), c.sugarText);
+        if (c.level) { EXPECT_EQ(uichild::Part<eng::Text>(tags, "LevelTag/Text")->plainText(), c.levelText); }
+        if (c.sugar) { EXPECT_EQ(uichild::Part<eng::Text>(tags, "SugarTag/Text")->plainText(), c.sugarText); }
     }
 }
 

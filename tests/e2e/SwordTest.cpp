@@ -28,7 +28,7 @@ protected:
     void EnterTrial() {
         ASSERT_TRUE(RunUntil([this] { return !ui().IsLoading() && !UIManager::IsTouchBlocked(); }, 5));
         ASSERT_TRUE(Click("PackageBtn"));
-        if (Active("FirstPackageTipsBtn")) ASSERT_TRUE(Click("FirstPackageTipsBtn", 0.1f));
+        if (Active("FirstPackageTipsBtn")) { ASSERT_TRUE(Click("FirstPackageTipsBtn", 0.1f)); }
         const auto& pack = GameData::Get().PackageItems;
         int slot = -1;
         for (size_t i = 0; i < pack.size(); ++i)

@@ -316,7 +316,7 @@ TEST_F(RewardBoxTest, EveryRefusedCandidateLeavesTheBoxWithoutAUniqueItem) {
         gc().rewards().OpenRewardBoxes(15, 1);
         EXPECT_EQ(Pieces() - piecesBefore, 4);
         for (const auto& held : GameData::Get().PackageItems)
-            if (Unique(held.Id)) EXPECT_EQ(held.Count, 1) << held.Id;
+            if (Unique(held.Id)) { EXPECT_EQ(held.Count, 1) << held.Id; }
     }
 }
 

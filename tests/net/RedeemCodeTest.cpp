@@ -54,7 +54,7 @@ struct RedeemCodeTest : GameFixture {
     }
     void Type(const std::string& code) {
         for (int i = 0; i < 3 && Active("ConfirmBtn"); ++i) ASSERT_TRUE(Click("ConfirmBtn"));
-        if (!Active("GameKeyInput")) ASSERT_TRUE(Click("GameKeyBtn"));
+        if (!Active("GameKeyInput")) { ASSERT_TRUE(Click("GameKeyBtn")); }
         ASSERT_TRUE(RunUntil([] { return !UIManager::IsTouchBlocked(); }));
         ASSERT_TRUE(eng::UiDriver::EndEdit("GameKeyInput", code));
         ASSERT_TRUE(eng::UiDriver::Click("GameKeyCompleteBtn"));
@@ -162,7 +162,7 @@ TEST_F(RedeemCodeTest, EachSelectorGrantsItsRewardAndOnlyKnownOnesAreRecorded) {
         EXPECT_EQ(Coins() - coins, c.coins);
         EXPECT_EQ(GameSettings::Get().SkipAdCount - skips, c.adSkips);
         EXPECT_EQ(GameSettings::Get().UsedGameKey.size() - used, c.recorded ? 1u : 0u);
-        if (*c.message) EXPECT_TRUE(Shows(c.message)) << TipsText();
+        if (*c.message) { EXPECT_TRUE(Shows(c.message)) << TipsText(); }
     }
     EXPECT_EQ(GameData::Get().Levels[5].Unlocked, 1);
     EXPECT_EQ(GameData::Get().Levels[14].Passed, 1);

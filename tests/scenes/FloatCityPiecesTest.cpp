@@ -82,7 +82,7 @@ TEST(FloatCityRewards, EveryLabelStatesWhatItsCardGrants) {
             EXPECT_EQ(FloatCityRewards::Label(letters[i], set[i]), row.labels[i]);
             EXPECT_EQ(set[i].kind, row.kind);
             EXPECT_EQ(set[i].amount, row.amounts[i]);
-            if (row.kind == Kind::Cola) EXPECT_EQ(set[i].id, 1101000);
+            if (row.kind == Kind::Cola) { EXPECT_EQ(set[i].id, 1101000); }
         }
     }
 }
