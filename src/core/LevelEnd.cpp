@@ -8,6 +8,7 @@
 #include "core/LevelMap.h"
 #include "core/LevelResults.h"
 #include "core/LevelShop.h"
+#include "core/LevelWhale.h"
 #include "core/ResultPanel.h"
 #include "core/SceneExits.h"
 #include "data/GameData.h"
@@ -97,6 +98,11 @@ void LevelEnd::FailAfterEnergyDeclined() {
 void LevelEnd::OnLivesExhausted() {
     Log::Info("生命耗尽");
     if (gc_.gameStatue != GameState::Playing) return;
+    // The whale half ends in the whale's own failure, without the hearts offer.
+    if (LevelWhale* whale = LevelWhale::Current()) {
+        whale->WhaleFail();
+        return;
+    }
     if (auto* ui = Ui()) ui->TouchBlock(true);
     gc_.StartRoutine(gc_.adRewards().OfferHeartAd(), "OfferHeartAd");
 }

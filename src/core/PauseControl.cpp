@@ -1,6 +1,7 @@
 #include "core/PauseControl.h"
 
 #include "core/GameControl.h"
+#include "core/LevelWhale.h"
 #include "core/LevelEnd.h"
 #include "ui/ChildParts.h"
 #include "economy/AdRewards.h"
@@ -122,22 +123,33 @@ void PauseControl::OnPauseReplay() {
     gc_.RestartLevel();
 }
 
+// With a whale the buttons steer it: jump holds it down, kick holds it up.
 void PauseControl::OnJumpDown() {
     if (gc_.gameStatue != GameState::Playing) return;
-    if (Player* p = GameControl::curPlayer.get()) p->PressJump();
+    if (LevelWhale* whale = LevelWhale::Current()) whale->SetDownHeld(true);
+    else if (Player* p = GameControl::curPlayer.get()) p->PressJump();
 }
 
 void PauseControl::OnJumpUp() {
     if (gc_.gameStatue != GameState::Playing) return;
-    if (Player* p = GameControl::curPlayer.get()) p->ReleaseJump();
+    if (LevelWhale* whale = LevelWhale::Current()) whale->SetDownHeld(false);
+    else if (Player* p = GameControl::curPlayer.get()) p->ReleaseJump();
 }
 
 void PauseControl::OnKickDown() {
+    if (LevelWhale* whale = LevelWhale::Current()) {
+        whale->SetUpHeld(true);
+        return;
+    }
     Player* p = GameControl::curPlayer.get();
     if (p && p->gameObject().activeInHierarchy()) p->StartKick();
 }
 
 void PauseControl::OnKickUp() {
+    if (LevelWhale* whale = LevelWhale::Current()) {
+        whale->SetUpHeld(false);
+        return;
+    }
     Player* p = GameControl::curPlayer.get();
     if (p && p->gameObject().activeInHierarchy()) p->StopKick();
 }

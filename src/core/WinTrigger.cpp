@@ -1,7 +1,10 @@
 #include "core/WinTrigger.h"
 
 #include "core/GameControl.h"
+#include "core/LevelEnd.h"
+#include "core/LevelWhale.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "play/Player.h"
@@ -22,5 +25,20 @@ void WinTrigger::OnObjectEntered(const eng::GameObject& entered, const eng::Game
     } else if (is(GameControl::curCanObject) && !canArrived) {
         canArrived = true;
         if (Player* p = GameControl::curPlayer.get()) p->IsWin = true;
+    } else if (body && body->CompareTag("PlayerWhale") && !playerArrived) {
+        WhaleArrived();
     }
+}
+
+void WinTrigger::WhaleArrived() {
+    playerArrived = true;
+    if (Player* p = GameControl::curPlayer.get()) p->IsWin = true;
+    LevelWhale* whale = LevelWhale::Current();
+    canArrived = whale && whale->CanCameAlong();
+    if (whale) whale->StopWhale();
+    GameControl* gc = GameControl::Instance();
+    if (!gc) return;
+    gc->levelEndTime = eng::Time::time();
+    gc->gameStatue = GameState::End;
+    gc->levelEnd().ShowGameResultCompleted();
 }

@@ -73,6 +73,7 @@ void Bubble::TakeCan(eng::GameObject& can) {
     can.transform().SetParent(&Seat(canPosition), true);
     can.transform().set_localRotation(eng::Quaternion::Identity());
     can.transform().set_localPosition({});
+    hasCan = true;  // handed in by a pipe, not through the trigger
 }
 
 void Bubble::OnTriggerEnter(eng::Collider& other) {

@@ -14,6 +14,9 @@
 #include "scenes/precious/PreciousSceneManager.h"
 #include "scenes/rainbow/RainbowControl.h"
 #include "scenes/sword/SwordSceneManager.h"
+#include "scenes/whale/PlayerWhale.h"
+#include "scenes/whale/WhaleItems.h"
+#include "scenes/whale/WhaleSceneManager.h"
 
 void RegisterSceneComponents() {
     using eng::ComponentRegistry;
@@ -34,4 +37,12 @@ void RegisterSceneComponents() {
     ComponentRegistry::Register<CanHitComplete>("CanHitComplete");
     ComponentRegistry::Register<BabySceneFailure>("BabySceneFailure");
     ComponentRegistry::Register<RainbowControl>("RainbowControl");
+    ComponentRegistry::Register<WhaleSceneManager>("WhaleSceneManager");
+    ComponentRegistry::Register<PlayerWhale>("PlayerWhale");
+    ComponentRegistry::Register<WhaleEatItem>("WhaleEatItem");
+    ComponentRegistry::Register<WhaleEatJellyFish>("WhaleEatJellyFish");
+    ComponentRegistry::Register<PlayerWhaleTarget>("PlayerWhaleTarget");
+    ComponentRegistry::Register<WhaleBomb>("WhaleBomb");
+    ComponentRegistry::Register<EatTargetTrigger>("EatTargetTrigger");
+    ComponentRegistry::Register<Whale>("Whale");
 }

@@ -18,6 +18,8 @@
 
 namespace {
 
+constexpr int kWhaleLevel = 14;
+
 template <class T>
 T* Named(const char* name) {
     eng::GameObject* go = eng::GameObject::Find(name);
@@ -89,7 +91,8 @@ TEST_P(LevelScenes, AScriptedRunReachesTheGoal) {
     EXPECT_TRUE(goal->playerArrived);
     EXPECT_EQ(goal->canArrived, normal);
     player = GameControl::curPlayer.get();
-    EXPECT_EQ(player->IsWin, normal);
+    // The whale's arrival wins in either mode; the can counts when it rode along.
+    EXPECT_EQ(player->IsWin, normal || level == kWhaleLevel);
     EXPECT_GT(player->Score, 0);
     EXPECT_GT(gc->levelTotalScore, 0);
     EXPECT_GT(player->Hearts, 0);

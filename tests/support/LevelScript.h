@@ -1,22 +1,30 @@
 #pragma once
 // Plays the current level as a player would, through the play buttons: holds
 // the kick button once the player is in control and presses jump where the
-// ground ahead ends. Without jumping it walks off the first edge. Call Step()
-// once per frame. With a game controller the presses go through its button
-// handlers; without one, straight to the player.
+// ground ahead ends. Without jumping it walks off the first edge. In the whale
+// half of a level it steers the whale to the goal's height (kick holds it up,
+// jump holds it down); without steering the whale keeps its start height.
+// Call Step() once per frame. With a game controller the presses go through its
+// button handlers; without one, straight to the player or the whale.
 #include "core/GameControl.h"
 #include "core/PauseControl.h"
+#include "core/WinTrigger.h"
 #include "engine/physics/Physics.h"
 #include "play/PlayComponents.h"
 #include "play/Player.h"
+#include "scenes/whale/PlayerWhale.h"
 
 namespace testsupport {
 
 class LevelScript {
 public:
-    explicit LevelScript(bool jumps = true) : jumps_(jumps) {}
+    explicit LevelScript(bool jumps = true, bool steers = true) : jumps_(jumps), steers_(steers) {}
 
     void Step() {
+        if (PlayerWhale* whale = PlayerWhale::Instance()) {
+            if (steers_) Steer(*whale);
+            return;
+        }
         Player* p = GameControl::curPlayer.get();
         if (!p || !p->gameObject().activeInHierarchy()) return;
         if (p->HasControl && !p->IsRoutineRunning("KickRepeat")) KickDown(*p);
@@ -57,8 +65,28 @@ private:
         else p.ReleaseJump();
     }
 
+    // Holds up or down while the height the whale is heading for (its height
+    // plus what its up-and-down blend still carries it) is off the goal's.
+    void Steer(PlayerWhale& whale) {
+        const WinTrigger* goal = WinTrigger::Instance();
+        if (!goal) return;
+        const float ahead = whale.transform().position().y + whale.upBlend * whale.moveSpeed;
+        const float target = goal->transform().position().y;
+        Hold(upHeld_, ahead < target - 1, &PauseControl::OnKickDown, &PauseControl::OnKickUp, whale.isUp);
+        Hold(downHeld_, ahead > target + 1, &PauseControl::OnJumpDown, &PauseControl::OnJumpUp, whale.isDown);
+    }
+    void Hold(bool& held, bool want, void (PauseControl::*press)(), void (PauseControl::*release)(), bool& field) {
+        if (held == want) return;
+        held = want;
+        if (GameControl* gc = GameControl::Instance()) (gc->pause().*(want ? press : release))();
+        else field = want;
+    }
+
     bool jumps_;
+    bool steers_;
     bool jumpHeld_ = false;
+    bool upHeld_ = false;
+    bool downHeld_ = false;
 };
 
 }  // namespace testsupport

@@ -12,6 +12,20 @@ Quaternion Quaternion::AngleAxis(float degrees, Vector3 axis) {
     return {n.x * s, n.y * s, n.z * s, std::cos(half)};
 }
 
+Quaternion Quaternion::FromToRotation(Vector3 from, Vector3 to) {
+    const Vector3 a = from.Normalized(), b = to.Normalized();
+    if (a == Vector3::Zero() || b == Vector3::Zero()) return Identity();
+    const float d = Vector3::Dot(a, b);
+    if (d < -0.999999f) {
+        // Any axis square to a will do for a half turn.
+        Vector3 axis = Vector3::Cross(Vector3::Right(), a);
+        if (axis.SqrMagnitude() < 1e-6f) axis = Vector3::Cross(Vector3::Up(), a);
+        return AngleAxis(180, axis);
+    }
+    const Vector3 c = Vector3::Cross(a, b);
+    return Quaternion{c.x, c.y, c.z, 1 + d}.Normalized();
+}
+
 Quaternion Quaternion::Euler(float xDeg, float yDeg, float zDeg) {
     // Applied in Z, X, Y order: q = qy * qx * qz.
     return AngleAxis(yDeg, Vector3::Up()) * AngleAxis(xDeg, Vector3::Right()) *

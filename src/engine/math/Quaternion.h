@@ -16,6 +16,9 @@ struct Quaternion {
     static Quaternion Euler(Vector3 deg) { return Euler(deg.x, deg.y, deg.z); }
     // Looking along a zero vector gives the identity, never NaN.
     static Quaternion LookRotation(Vector3 forward, Vector3 up = Vector3::Up());
+    // The shortest turn that takes direction from onto direction to; a zero
+    // vector gives the identity, opposite directions a half turn.
+    static Quaternion FromToRotation(Vector3 from, Vector3 to);
     static Quaternion Slerp(Quaternion a, Quaternion b, float t);
     static Quaternion Inverse(Quaternion q) { return {-q.x, -q.y, -q.z, q.w}; }
     static float Dot(Quaternion a, Quaternion b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }

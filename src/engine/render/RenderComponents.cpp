@@ -5,6 +5,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/TrailRenderer.h"
 
 namespace eng {
 
@@ -16,6 +17,7 @@ void RegisterRenderComponents() {
     ComponentRegistry::Register<Light>("Light");
     ComponentRegistry::Register<BlobShadow>("BlobShadow");
     ComponentRegistry::Register<RenderSettings>("RenderSettings");
+    ComponentRegistry::Register<TrailRenderer>("TrailRenderer");
 }
 
 }  // namespace eng
