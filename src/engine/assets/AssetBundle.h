@@ -10,11 +10,10 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/assets/AssetObject.h"
 
@@ -37,7 +36,8 @@ public:
     // Reads and checks the file; none (logged with the file's name and the problem)
     // when it is missing or is not a bundle.
     static std::shared_ptr<AssetBundle> LoadFromFile(const std::filesystem::path& file);
-    static std::shared_ptr<AssetBundleCreateRequest> LoadFromFileAsync(const std::filesystem::path& file);
+    static std::shared_ptr<AssetBundleCreateRequest> LoadFromFileAsync(
+        const std::filesystem::path& file);
 
     // The asset of that kind and name; bundle names are lower case by convention, so
     // a name that matches no asset exactly takes the first that matches ignoring
@@ -61,7 +61,8 @@ public:
     static constexpr const char* kAssetName = "AssetBundleManifest";
     // From the manifest's data asset: an object of bundle name -> list of names.
     // None (logged naming the file) when it has another shape.
-    static std::optional<AssetBundleManifest> FromData(const nlohmann::json& data, const std::string& file);
+    static std::optional<AssetBundleManifest> FromData(const nlohmann::json& data,
+                                                       const std::string& file);
     // The bundle's dependencies in the manifest's order; empty for a bundle it does not list.
     const std::vector<std::string>& GetAllDependencies(const std::string& bundle) const;
 

@@ -31,9 +31,12 @@ void UnloadAll(std::vector<std::shared_ptr<AssetBundle>>& bundles) {
 }  // namespace
 
 AssetBundleLoader::AssetBundleLoader(std::string root, std::string manifest, CachePush push)
-    : assetRootPath(std::move(root)), mainfastPath(std::move(manifest)), pushCache_(std::move(push)) {}
+    : assetRootPath(std::move(root)),
+      mainfastPath(std::move(manifest)),
+      pushCache_(std::move(push)) {}
 
-std::optional<std::string> AssetBundleLoader::BundleName(const Folders& folders, const std::string& p) {
+std::optional<std::string> AssetBundleLoader::BundleName(const Folders& folders,
+                                                         const std::string& p) {
     const std::string prefix = folders.root + "/";
     if (folders.root.empty() || p.compare(0, prefix.size(), prefix) != 0) {
         Log::Error("[AssetBundleLoader] " + p + " is refused: it is not under " + prefix);
@@ -42,14 +45,15 @@ std::optional<std::string> AssetBundleLoader::BundleName(const Folders& folders,
     // The root is the path's beginning, so StripRoot's first occurrence is that prefix.
     std::string name = PathUtil::StripRoot(p, folders.root);
     if (!Assets::SafeKey(name)) {
-        Log::Error("[AssetBundleLoader] " + p + " is refused: '" + name + "' is not a bundle name inside " +
-                   folders.root);
+        Log::Error("[AssetBundleLoader] " + p + " is refused: '" + name +
+                   "' is not a bundle name inside " + folders.root);
         return std::nullopt;
     }
     return name;
 }
 
-std::optional<std::string> AssetBundleLoader::DependencyFile(const Folders& folders, const std::string& dependency) {
+std::optional<std::string> AssetBundleLoader::DependencyFile(const Folders& folders,
+                                                             const std::string& dependency) {
     if (!Assets::SafeKey(dependency)) {
         Log::Error("[AssetBundleLoader] the manifest's dependency '" + dependency +
                    "' is refused: it is not a bundle name inside " + folders.root);
@@ -62,7 +66,8 @@ std::string AssetBundleLoader::AssetName(const std::string& bundleName) {
     return std::filesystem::path(bundleName).stem().string();
 }
 
-std::shared_ptr<const AssetBundleManifest> AssetBundleLoader::LoadManifest(const std::string& manifestPath) {
+std::shared_ptr<const AssetBundleManifest> AssetBundleLoader::LoadManifest(
+    const std::string& manifestPath) {
     SharedManifest& shared = Shared();
     if (shared.manifest && shared.file == manifestPath) return shared.manifest;
     Log::Info("start load Manifest:" + manifestPath);
@@ -110,7 +115,8 @@ AssetObject AssetBundleLoader::LoadAsset(const std::string& path, AssetType type
 }
 
 Routine AssetBundleLoader::LoadAssetAsync(std::string path, AssetType type, Done done) {
-    return LoadRoutine({assetRootPath, mainfastPath}, std::move(path), type, std::move(done), pushCache_);
+    return LoadRoutine({assetRootPath, mainfastPath}, std::move(path), type, std::move(done),
+                       pushCache_);
 }
 
 Routine AssetBundleLoader::LoadRoutine(Folders folders, std::string path, AssetType type, Done done,

@@ -38,13 +38,16 @@ private:
     struct Folders {
         std::string root, manifest;
     };
-    static Routine LoadRoutine(Folders folders, std::string path, AssetType type, Done done, CachePush push);
+    static Routine LoadRoutine(Folders folders, std::string path, AssetType type, Done done,
+                               CachePush push);
     // The bundle's name under the root, or none (logged) when the path is refused.
-    static std::optional<std::string> BundleName(const Folders& folders, const std::string& normalized);
+    static std::optional<std::string> BundleName(const Folders& folders,
+                                                 const std::string& normalized);
     // The shared manifest, opened when it is not loaded yet; none (logged) when it cannot be read.
     static std::shared_ptr<const AssetBundleManifest> LoadManifest(const std::string& manifestPath);
     // The dependency's bundle file, or none (logged) when the name is refused.
-    static std::optional<std::string> DependencyFile(const Folders& folders, const std::string& dependency);
+    static std::optional<std::string> DependencyFile(const Folders& folders,
+                                                     const std::string& dependency);
     static std::string AssetName(const std::string& bundleName);
 
     CachePush pushCache_;

@@ -8,8 +8,10 @@ enum class AssetLoadMode { Editor = 0, AssetBundler = 1 };
 // "Editor", "AssetBundler", or empty for a value that is neither.
 inline const char* AssetLoadModeName(AssetLoadMode mode) {
     switch (mode) {
-        case AssetLoadMode::Editor: return "Editor";
-        case AssetLoadMode::AssetBundler: return "AssetBundler";
+        case AssetLoadMode::Editor:
+            return "Editor";
+        case AssetLoadMode::AssetBundler:
+            return "AssetBundler";
     }
     return "";
 }

@@ -28,8 +28,9 @@ std::string ModeText(AssetLoadMode mode) {
 
 void AssetManager::InitMode(AssetLoadMode mode, float clearCacheDuration, float cacheDataStayTime,
                             const BundleFolders& folders) {
-    Log::Info("[AssetManager]初始化 当前加载模式:" + ModeText(mode) + " 定时清理缓冲间隔:" +
-              FloatText(clearCacheDuration) + "s 缓存驻留时间:" + FloatText(cacheDataStayTime) + "s");
+    Log::Info("[AssetManager]初始化 当前加载模式:" + ModeText(mode) +
+              " 定时清理缓冲间隔:" + FloatText(clearCacheDuration) +
+              "s 缓存驻留时间:" + FloatText(cacheDataStayTime) + "s");
     LoadMode = mode;
     ClearCacheDuration = clearCacheDuration;
     CacheDataStayTime = cacheDataStayTime;
@@ -44,7 +45,8 @@ IAssetLoader* AssetManager::LoaderFor(const std::string& path) const {
                            : LoadMode == AssetLoadMode::Editor     ? editorLoader.get()
                                                                    : nullptr;
     if (!*AssetLoadModeName(LoadMode))
-        Log::Error("[AssetManager] load mode " + ModeText(LoadMode) + " is unknown; " + path + " is not loaded");
+        Log::Error("[AssetManager] load mode " + ModeText(LoadMode) + " is unknown; " + path +
+                   " is not loaded");
     else if (!loader)
         Log::Error("[AssetManager] InitMode has not run; " + path + " is not loaded");
     return loader;
@@ -59,7 +61,8 @@ AssetObject AssetManager::LoadAsset(const std::string& path, AssetType type) {
     return loader ? loader->LoadAsset(path, type) : AssetObject{};
 }
 
-void AssetManager::LoadAssetAsync(const std::string& path, AssetType type, IAssetLoader::Done callback) {
+void AssetManager::LoadAssetAsync(const std::string& path, AssetType type,
+                                  IAssetLoader::Done callback) {
     if (CacheDataInfo* cached = queryCache(path)) {
         cached->UpdateTick(RealNow());
         if (callback) callback(cached->CacheObj);
@@ -91,7 +94,9 @@ void AssetManager::pushCache(const std::string& path, const AssetObject& obj) {
 
 void AssetManager::RemoveCache() { cacheDataDic.clear(); }
 
-double AssetManager::RealNow() const { return realClock_ ? realClock_() : Time::realtimeAsDouble(); }
+double AssetManager::RealNow() const {
+    return realClock_ ? realClock_() : Time::realtimeAsDouble();
+}
 
 void AssetManager::Update() {
     if (ClearCacheDuration < 0) return;

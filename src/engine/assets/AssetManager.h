@@ -28,7 +28,7 @@ namespace eng {
 struct CacheDataInfo {
     std::string CacheName;  // the caller's path
     AssetObject CacheObj;
-    double StartTick = 0;   // real seconds since start-up at the entry's last use
+    double StartTick = 0;  // real seconds since start-up at the entry's last use
 
     void UpdateTick(double realNow) { StartTick = realNow; }
 };
@@ -45,19 +45,23 @@ public:
     float ClearCacheDuration = 120;  // scaled seconds between clean-ups; negative: never
     float CacheDataStayTime = 100;   // real seconds an entry stays after its last use
 
-    void InitMode(AssetLoadMode mode, float clearCacheDuration, float cacheDataStayTime, const BundleFolders& folders);
+    void InitMode(AssetLoadMode mode, float clearCacheDuration, float cacheDataStayTime,
+                  const BundleFolders& folders);
 
     // T is nlohmann::json for a data asset, GameObject for a template (see AssetObject.h).
     template <class T>
     typename AssetTraits<T>::Result LoadAsset(const std::string& path) {
         return AssetTraits<T>::From(LoadAsset(path, AssetTraits<T>::kType));
     }
-    // A cached asset reaches the callback at once; otherwise the loader's routine runs on this component.
+    // A cached asset reaches the callback at once; otherwise the loader's routine runs on this
+    // component.
     template <class T>
-    void LoadAssetAsync(const std::string& path, std::function<void(typename AssetTraits<T>::Result)> callback) {
-        LoadAssetAsync(path, AssetTraits<T>::kType, [callback = std::move(callback)](const AssetObject& a) {
-            if (callback) callback(AssetTraits<T>::From(a));
-        });
+    void LoadAssetAsync(const std::string& path,
+                        std::function<void(typename AssetTraits<T>::Result)> callback) {
+        LoadAssetAsync(path, AssetTraits<T>::kType,
+                       [callback = std::move(callback)](const AssetObject& a) {
+                           if (callback) callback(AssetTraits<T>::From(a));
+                       });
     }
     AssetObject LoadAsset(const std::string& path, AssetType type);
     void LoadAssetAsync(const std::string& path, AssetType type, IAssetLoader::Done callback);

@@ -18,7 +18,8 @@ struct AssetObject {
     explicit operator bool() const { return data || templateRoot; }
 };
 
-template <class T> struct AssetTraits;
+template <class T>
+struct AssetTraits;
 
 template <>
 struct AssetTraits<nlohmann::json> {

@@ -4,7 +4,9 @@ namespace eng {
 
 AssetObject EditorAssetLoader::load(const std::string&, AssetType) { return {}; }
 
-AssetObject EditorAssetLoader::LoadAsset(const std::string& path, AssetType type) { return load(path, type); }
+AssetObject EditorAssetLoader::LoadAsset(const std::string& path, AssetType type) {
+    return load(path, type);
+}
 
 Routine EditorAssetLoader::LoadAssetAsync(std::string path, AssetType type, Done done) {
     AssetObject asset = load(path, type);

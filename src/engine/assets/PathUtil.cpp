@@ -13,7 +13,8 @@ std::string PathUtil::NormalizeSlashes(std::string path) {
     return path;
 }
 
-std::string PathUtil::ReplaceFirst(std::string text, const std::string& from, const std::string& to) {
+std::string PathUtil::ReplaceFirst(std::string text, const std::string& from,
+                                   const std::string& to) {
     if (from.empty()) return text;
     if (size_t at = text.find(from); at != std::string::npos) text.replace(at, from.size(), to);
     return text;

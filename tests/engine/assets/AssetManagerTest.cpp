@@ -1,9 +1,9 @@
 // The asset service over bundles written into a throw-away download folder.
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-
-#include <gtest/gtest.h>
 
 #include "engine/assets/AssetManager.h"
 #include "engine/core/Log.h"
@@ -33,7 +33,9 @@ protected:
         std::filesystem::create_directories(file.parent_path());
         std::ofstream(file) << text;
     }
-    void Bundle(const std::string& name, const std::string& text) const { WriteFile(root + "/" + name, text); }
+    void Bundle(const std::string& name, const std::string& text) const {
+        WriteFile(root + "/" + name, text);
+    }
     void Manifest(const std::string& dependencies) const {
         Bundle("android", R"({"data": {"AssetBundleManifest": )" + dependencies + "}}");
     }
@@ -42,17 +44,20 @@ protected:
         Manifest(R"({"ui/tips": ["shared/fonts", "shared/atlas"], "data/list": ["shared/atlas"]})");
         Bundle("shared/atlas", R"({"data": {"atlas": {}}})");
         Bundle("shared/fonts", R"({"data": {"fonts": {}}})");
-        Bundle("ui/tips", R"({"templates": {"Tips": {"name": "Tips", "children": [{"name": "Text"}]}}})");
+        Bundle("ui/tips",
+               R"({"templates": {"Tips": {"name": "Tips", "children": [{"name": "Text"}]}}})");
         Bundle("data/list", R"({"data": {"list": {"names": ["A", "B"]}}})");
     }
-    void Init(AssetLoadMode mode = AssetLoadMode::AssetBundler, float interval = 120, float stay = 100) {
+    void Init(AssetLoadMode mode = AssetLoadMode::AssetBundler, float interval = 120,
+              float stay = 100) {
         manager->InitMode(mode, interval, stay, {root, root + "/android"});
     }
     std::string At(const std::string& name) const { return root + "/" + name; }
 
     static size_t LogIndex(const std::string& text) {
         const auto& lines = Log::Lines();
-        auto it = std::find_if(lines.begin(), lines.end(), [&](const LogLine& l) { return l.text == text; });
+        auto it = std::find_if(lines.begin(), lines.end(),
+                               [&](const LogLine& l) { return l.text == text; });
         return it == lines.end() ? std::string::npos : static_cast<size_t>(it - lines.begin());
     }
 
@@ -95,9 +100,11 @@ TEST_F(AssetManagerTest, DependenciesOpenInTheManifestsOrderBeforeTheTargetInBot
     EXPECT_EQ(calls, 1);
     ASSERT_NE(got, nullptr);
     EXPECT_EQ((*got)["names"][1], "B");
-    EXPECT_LT(LogIndex("[加载1 依赖资源]: " + At("shared/atlas")), LogIndex("[加载2 目标资源]: " + At("data/list")));
+    EXPECT_LT(LogIndex("[加载1 依赖资源]: " + At("shared/atlas")),
+              LogIndex("[加载2 目标资源]: " + At("data/list")));
     EXPECT_FALSE(Log::Contains("start load Manifest:")) << "the manifest is read once";
-    EXPECT_EQ(manager->LoadAsset<GameObject>(At("data/list")), nullptr) << "a data asset is no template";
+    EXPECT_EQ(manager->LoadAsset<GameObject>(At("data/list")), nullptr)
+        << "a data asset is no template";
 }
 
 TEST_F(AssetManagerTest, ACacheHitWithinTheStayTimeRenewsTheEntryAndOpensNoFile) {
@@ -152,7 +159,8 @@ TEST_F(AssetManagerTest, ANegativeIntervalNeverCleansUp) {
 TEST_F(AssetManagerTest, EditorModeDeliversNoneAndTheCallbackRunsOnce) {
     WriteShop();
     Init(AssetLoadMode::Editor);
-    EXPECT_TRUE(Log::Contains("[AssetManager]初始化 当前加载模式:Editor 定时清理缓冲间隔:120s 缓存驻留时间:100s"));
+    EXPECT_TRUE(Log::Contains(
+        "[AssetManager]初始化 当前加载模式:Editor 定时清理缓冲间隔:120s 缓存驻留时间:100s"));
     EXPECT_EQ(manager->LoadAsset<nlohmann::json>(At("data/list")), nullptr);
     int calls = 0;
     JsonPtr got = std::make_shared<const nlohmann::json>();
@@ -179,28 +187,35 @@ TEST_F(AssetManagerTest, LoadsThatCannotBeServedDeliverNoneAndCallBackOnce) {
     const std::string good = R"({"data": {"list": {}}})";
     const std::string deps = R"({"data/list": []})";
     const Case cases[] = {
-        {"before InitMode", false, AssetLoadMode::AssetBundler, good.c_str(), deps.c_str(), "InitMode has not run"},
-        {"an unknown mode", true, static_cast<AssetLoadMode>(7), good.c_str(), deps.c_str(), "load mode 7 is unknown"},
-        {"a missing bundle", true, AssetLoadMode::AssetBundler, nullptr, deps.c_str(), "data/list: cannot be opened"},
-        {"a bundle that does not parse", true, AssetLoadMode::AssetBundler, "{\"data\":", deps.c_str(),
-         "data/list: is not valid JSON"},
-        {"a bundle of another shape", true, AssetLoadMode::AssetBundler, R"({"data": [1]})", deps.c_str(),
-         "data/list: \"data\" of a bundle is not an object"},
-        {"no such asset", true, AssetLoadMode::AssetBundler, R"({"data": {"other": 1}})", deps.c_str(),
-         "has no data asset named list"},
-        {"a missing manifest", true, AssetLoadMode::AssetBundler, good.c_str(), nullptr, "android: cannot be opened"},
-        {"a manifest of another shape", true, AssetLoadMode::AssetBundler, good.c_str(), R"({"data/list": "x"})",
-         "AssetBundleManifest is not an object"},
+        {"before InitMode", false, AssetLoadMode::AssetBundler, good.c_str(), deps.c_str(),
+         "InitMode has not run"},
+        {"an unknown mode", true, static_cast<AssetLoadMode>(7), good.c_str(), deps.c_str(),
+         "load mode 7 is unknown"},
+        {"a missing bundle", true, AssetLoadMode::AssetBundler, nullptr, deps.c_str(),
+         "data/list: cannot be opened"},
+        {"a bundle that does not parse", true, AssetLoadMode::AssetBundler,
+         "{\"data\":", deps.c_str(), "data/list: is not valid JSON"},
+        {"a bundle of another shape", true, AssetLoadMode::AssetBundler, R"({"data": [1]})",
+         deps.c_str(), "data/list: \"data\" of a bundle is not an object"},
+        {"no such asset", true, AssetLoadMode::AssetBundler, R"({"data": {"other": 1}})",
+         deps.c_str(), "has no data asset named list"},
+        {"a missing manifest", true, AssetLoadMode::AssetBundler, good.c_str(), nullptr,
+         "android: cannot be opened"},
+        {"a manifest of another shape", true, AssetLoadMode::AssetBundler, good.c_str(),
+         R"({"data/list": "x"})", "AssetBundleManifest is not an object"},
     };
     for (const Case& c : cases) {
         std::filesystem::remove_all(root);
         // Each case its own folder, so no manifest read by an earlier case is reused.
         const std::string folder = root + "/" + c.what;
         if (c.bundle) WriteFile(folder + "/data/list", c.bundle);
-        if (c.manifest) WriteFile(folder + "/android", std::string(R"({"data": {"AssetBundleManifest": )") + c.manifest + "}}");
+        if (c.manifest)
+            WriteFile(folder + "/android",
+                      std::string(R"({"data": {"AssetBundleManifest": )") + c.manifest + "}}");
         GameObject* go = GameObject::Create("Assets");
         AssetManager* m = go->AddComponent<AssetManager>();
-        if (c.init) m->InitMode(AssetLoadMode::AssetBundler, 120, 100, {folder, folder + "/android"});
+        if (c.init)
+            m->InitMode(AssetLoadMode::AssetBundler, 120, 100, {folder, folder + "/android"});
         m->LoadMode = c.mode;
         Log::Clear();
         EXPECT_EQ(m->LoadAsset<nlohmann::json>(folder + "/data/list"), nullptr) << c.what;
@@ -227,14 +242,14 @@ TEST_F(AssetManagerTest, PathsAndDependenciesThatLeaveTheDownloadFolderAreRefuse
     Init();
     const std::string outside = (dir.path() / "DownLoad" / "secret").string();
     const std::string paths[] = {
-        At("../secret"),            // up and out
-        root + "\\..\\secret",      // the same with the other separator
-        outside,                    // absolute, elsewhere
-        At("/" + outside),          // an absolute path after the root
-        root + "2/ui/tips",         // a folder whose name begins like the root's
-        "/x" + At("ui/tips"),       // the root inside, not at the beginning
-        "ui/tips",                  // relative
-        At(""),                     // the root itself
+        At("../secret"),        // up and out
+        root + "\\..\\secret",  // the same with the other separator
+        outside,                // absolute, elsewhere
+        At("/" + outside),      // an absolute path after the root
+        root + "2/ui/tips",     // a folder whose name begins like the root's
+        "/x" + At("ui/tips"),   // the root inside, not at the beginning
+        "ui/tips",              // relative
+        At(""),                 // the root itself
     };
     for (const std::string& path : paths) {
         Log::Clear();
