@@ -263,17 +263,26 @@ TEST_F(AssetManagerTest, PathsAndDependenciesThatLeaveTheDownloadFolderAreRefuse
     EXPECT_EQ(manager->cacheCount(), 0u);
 }
 
-TEST_F(AssetManagerTest, ManifestDependenciesThatLeaveTheFolderAreLeftOut) {
+TEST_F(AssetManagerTest, ManifestDependenciesThatLeaveTheFolderOrAreMissingAreLeftOut) {
     WriteFile(dir.path() / "DownLoad" / "secret", R"({"data": {}})");
-    Manifest(R"({"ui/tips": ["../secret", "shared\\atlas", "/etc", "shared/atlas"]})");
+    Manifest(
+        R"({"ui/tips": ["../secret", "shared\\atlas", "/etc", "shared/gone", "shared/atlas"]})");
     Bundle("shared/atlas", R"({"data": {}})");
     Bundle("ui/tips", R"({"data": {"tips": {"text": "ok"}}})");
     Init();
-    JsonPtr tips = manager->LoadAsset<nlohmann::json>(At("ui/tips"));
-    ASSERT_NE(tips, nullptr);
-    EXPECT_EQ(Log::Count("[AssetBundleLoader] the manifest's dependency"), 3u);
-    EXPECT_EQ(Log::Count("[加载1 依赖资源]"), 1u);
-    EXPECT_TRUE(Log::Contains("[加载1 依赖资源]: " + At("shared/atlas")));
+    for (bool async : {false, true}) {
+        Log::Clear();
+        manager->RemoveCache();
+        int calls = 0;
+        JsonPtr tips = async ? LoadDataAsync(At("ui/tips"), calls)
+                             : manager->LoadAsset<nlohmann::json>(At("ui/tips"));
+        ASSERT_NE(tips, nullptr) << async;
+        EXPECT_EQ((*tips)["text"], "ok");
+        EXPECT_EQ(Log::Count("[AssetBundleLoader] the manifest's dependency"), 3u) << async;
+        EXPECT_EQ(Log::Count("[加载1 依赖资源]"), 2u) << async;
+        EXPECT_TRUE(Log::Contains("[加载1 依赖资源]: " + At("shared/atlas"))) << async;
+        EXPECT_EQ(Log::Count("加载依赖资源出错"), 1u) << async << ": the missing one";
+    }
 }
 
 TEST_F(AssetManagerTest, APathWithBackslashesLoadsAndIsCachedUnderTheCallersText) {
