@@ -1,5 +1,6 @@
 #include "engine/render/LineRenderer.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/assets/JsonRead.h"
@@ -33,13 +34,21 @@ Vector3 LineRenderer::GetPosition(int index) const {
     return positions_[static_cast<size_t>(index)];
 }
 
-std::vector<StripPoint> LineRenderer::WorldPoints() const {
+std::vector<StripPoint> LineRenderer::StripPoints(bool world) const {
     std::vector<StripPoint> points;
     points.reserve(positions_.size());
     const Transform& t = transform();
-    for (Vector3 p : positions_) points.push_back({useWorldSpace ? p : t.TransformPoint(p), width, color});
+    const float last = static_cast<float>(std::max<size_t>(positions_.size(), 2) - 1);
+    for (size_t i = 0; i < positions_.size(); ++i) {
+        Vector3 p = positions_[i];
+        if (world && !useWorldSpace) p = t.TransformPoint(p);
+        if (!world && useWorldSpace) p = t.InverseTransformPoint(p);
+        points.push_back({p, width, Color::Lerp(startColor, endColor, static_cast<float>(i) / last)});
+    }
     return points;
 }
+
+std::vector<StripPoint> LineRenderer::WorldPoints() const { return StripPoints(true); }
 
 StripFacing LineRenderer::WorldFacing(Vector3 eye) const {
     if (alignment == LineAlignment::View) return StripFacing::Toward(eye);
@@ -48,13 +57,10 @@ StripFacing LineRenderer::WorldFacing(Vector3 eye) const {
 
 void LineRenderer::BakeMesh(MeshData& out) const {
     const Transform& t = transform();
-    std::vector<StripPoint> points;
-    points.reserve(positions_.size());
-    for (Vector3 p : positions_) points.push_back({useWorldSpace ? t.InverseTransformPoint(p) : p, width, color});
     StripFacing facing = StripFacing::Along(Vector3::Forward());
     if (const Camera* cam = Camera::main(); cam && alignment == LineAlignment::View)
         facing = StripFacing::Toward(t.InverseTransformPoint(cam->transform().position()));
-    BuildStrip(points, facing, out);
+    BuildStrip(StripPoints(false), facing, out);
 }
 
 void LineRenderer::Load(const nlohmann::json& data, LoadContext& ctx) {
@@ -62,7 +68,9 @@ void LineRenderer::Load(const nlohmann::json& data, LoadContext& ctx) {
     using namespace jsonread;
     useWorldSpace = Bool(data, "useWorldSpace", useWorldSpace);
     width = Float(data, "width", width);
-    color = Colour(data, "color", color);
+    startColor = endColor = Colour(data, "color", startColor);
+    startColor = Colour(data, "startColor", startColor);
+    endColor = Colour(data, "endColor", endColor);
     if (data.contains("alignment")) {
         const std::string a = String(data, "alignment");
         if (a == "View")

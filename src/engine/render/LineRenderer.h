@@ -1,6 +1,6 @@
 #pragma once
-// Draws a line through a row of points as a flat ribbon of one width and one
-// colour. The points are in world space, or with useWorldSpace cleared in the
+// Draws a line through a row of points as a flat ribbon of one width, its
+// colour blending from startColor at the first point to endColor at the last. The points are in world space, or with useWorldSpace cleared in the
 // object's own space (they then move and turn with it). The ribbon faces the
 // camera (View) or lies across the object's own z axis (TransformZ), which is
 // what a walkable ribbon wants: a line in the object's y-z plane then spreads
@@ -21,7 +21,8 @@ class LineRenderer : public Component {
 public:
     bool useWorldSpace = true;
     float width = 0.1f;
-    Color color = Color::White();
+    Color startColor = Color::White();
+    Color endColor = Color::White();
     LineAlignment alignment = LineAlignment::View;
 
     int positionCount() const { return static_cast<int>(positions_.size()); }
@@ -45,6 +46,8 @@ public:
     void Load(const nlohmann::json& data, LoadContext& ctx) override;
 
 private:
+    std::vector<StripPoint> StripPoints(bool world) const;
+
     std::vector<Vector3> positions_;
 };
 

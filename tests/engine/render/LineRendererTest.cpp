@@ -54,6 +54,7 @@ TEST_F(LineRendererTest, ALineInItsOwnSpaceIsDrawnWhereItsObjectIsAndBakedWhereI
     line->useWorldSpace = false;
     line->alignment = LineAlignment::TransformZ;
     line->width = 2;
+    line->endColor = {0, 0, 1, 1};
     line->SetPositions({{0, 0, 0}, {0, 4, 0}});
     MeshData baked;
     line->BakeMesh(baked);
@@ -72,6 +73,8 @@ TEST_F(LineRendererTest, ALineInItsOwnSpaceIsDrawnWhereItsObjectIsAndBakedWhereI
     EXPECT_NEAR(strip.points[1].position.z, 7, 1e-5f);
     EXPECT_NEAR(std::fabs(strip.FacingFor({0, 100, 0}).normal.y), 1, 1e-5f) << "faces up, not the eye";
     EXPECT_EQ(strip.points[1].width, 2);
+    EXPECT_EQ(strip.points[0].color, Color::White());
+    EXPECT_EQ(strip.points[1].color, (Color{0, 0, 1, 1})) << "the colour blends to the end";
 
     line->set_positionCount(1);
     list.Gather(meshes, "/nonexistent");
@@ -102,11 +105,12 @@ TEST_F(LineRendererTest, ABakedRibbonAsACollisionMeshHoldsABallUp) {
 TEST_F(LineRendererTest, LoadsItsSettingsAndRefusesAnUnknownAlignment) {
     LineRenderer* line = Line({}, {});
     LoadContext ctx("test");
-    line->Load(nlohmann::json::parse(R"({"useWorldSpace": false, "width": 0.5, "color": [1, 0, 0],
+    line->Load(nlohmann::json::parse(R"({"useWorldSpace": false, "width": 0.5, "color": [1, 0, 0], "endColor": [0, 0, 1],
         "alignment": "TransformZ", "positions": [[0, 0, 0], [1, 2, 3]]})"), ctx);
     EXPECT_FALSE(line->useWorldSpace);
     EXPECT_EQ(line->width, 0.5f);
-    EXPECT_EQ(line->color, (Color{1, 0, 0, 1}));
+    EXPECT_EQ(line->startColor, (Color{1, 0, 0, 1}));
+    EXPECT_EQ(line->endColor, (Color{0, 0, 1, 1}));
     EXPECT_EQ(line->alignment, LineAlignment::TransformZ);
     EXPECT_EQ(line->GetPosition(1), (Vector3{1, 2, 3}));
     EXPECT_FALSE(ctx.failed());
