@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/BlobShadow.h"
@@ -12,6 +13,7 @@
 #include "engine/render/MeshLibrary.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/TrailRenderer.h"
 
 namespace eng {
 
@@ -69,6 +71,9 @@ void RenderList::Gather(MeshLibrary& meshes, const std::filesystem::path& assetR
                 } else if (auto* line = dynamic_cast<const LineRenderer*>(c.get())) {
                     if (line->positionCount() < 2) continue;
                     strips.push_back({line->WorldPoints(), line->WorldFacing({}), g.layer()});
+                } else if (auto* trail = dynamic_cast<const TrailRenderer*>(c.get())) {
+                    if (trail->points().empty()) continue;
+                    strips.push_back({trail->WorldPoints(Time::time()), StripFacing::Toward({}), g.layer()});
                 } else if (auto* b = dynamic_cast<const BlobShadow*>(c.get())) {
                     blobs.push_back(b);
                 } else if (auto* l = dynamic_cast<const Light*>(c.get()); l && !lit) {

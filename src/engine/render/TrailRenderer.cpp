@@ -30,4 +30,19 @@ void TrailRenderer::LateUpdate() {
         points_.push_back({at, now});
 }
 
+std::vector<StripPoint> TrailRenderer::WorldPoints(float now) const {
+    std::vector<StripPoint> out;
+    if (points_.empty()) return out;
+    out.reserve(points_.size() + 1);
+    auto at = [&](Vector3 position, float age) {
+        const float t = time > 0 ? mathf::Clamp01(age / time) : 1;
+        Color c = color;
+        c.a *= 1 - t;
+        out.push_back({position, mathf::LerpUnclamped(startWidth, endWidth, t), c});
+    };
+    for (const Point& p : points_) at(p.position, now - p.born);
+    at(transform().position(), 0);
+    return out;
+}
+
 }  // namespace eng

@@ -11,6 +11,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/math/Vector.h"
+#include "engine/render/StripMesh.h"
 
 namespace eng {
 
@@ -35,6 +36,10 @@ public:
 
     // Oldest first; the object's own position is not among them.
     const std::vector<Point>& points() const { return points_; }
+    // The ribbon to draw at game time now: the points and then the object's
+    // position, each as wide and as opaque as its age says (startWidth and the
+    // colour at age 0, endWidth and transparent at `time`). It faces the camera.
+    std::vector<StripPoint> WorldPoints(float now) const;
     void Clear() { points_.clear(); }
 
 private:
