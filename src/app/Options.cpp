@@ -29,7 +29,7 @@ const char* OptionsUsage() {
            "  --type TEXT@FRAME  on that frame, type TEXT (for tests)\n"
            "  --key KEY@FRAME    on that frame, press the key KEY (\"Space\", \"J\", \"Escape\"), and "
            "release it\n"
-           "                     on the next frame (for tests)\n"
+           "                     on the next frame; KEY@FRAME+N holds it N frames (for tests)\n"
            "  --steady           advance the game by exactly one frame period (1/fps s) each frame,\n"
            "                     however long the frame took, so scripted runs see the same game\n"
            "                     time on a busy machine (for tests)\n";

@@ -13,12 +13,18 @@ namespace fe {
 
 bool ScriptedInput::Add(Kind kind, const std::string& spec, std::string& error) {
     size_t at = spec.rfind('@');
-    int frame = -1;
-    if (at == std::string::npos || at == 0 ||
-        std::from_chars(spec.data() + at + 1, spec.data() + spec.size(), frame).ptr !=
-            spec.data() + spec.size() ||
-        frame < 1) {
-        error = "'" + spec + "' is not WHAT@FRAME with a frame number of at least 1";
+    int frame = -1, held = 1;
+    // A key may be held for a number of frames: KEY@FRAME+FRAMES.
+    const size_t plus = kind == Kind::Key && at != std::string::npos ? spec.find('+', at) : std::string::npos;
+    const char* end = spec.data() + (plus == std::string::npos ? spec.size() : plus);
+    const bool heldReads = plus == std::string::npos ||
+                           (std::from_chars(spec.data() + plus + 1, spec.data() + spec.size(), held).ptr ==
+                                spec.data() + spec.size() &&
+                            held >= 1);
+    if (at == std::string::npos || at == 0 || std::from_chars(spec.data() + at + 1, end, frame).ptr != end ||
+        frame < 1 || !heldReads) {
+        error = "'" + spec + "' is not WHAT@FRAME with a frame number of at least 1" +
+                (kind == Kind::Key ? " (or KEY@FRAME+FRAMES held at least 1)" : "");
         return false;
     }
     std::string target = spec.substr(0, at);
@@ -26,7 +32,7 @@ bool ScriptedInput::Add(Kind kind, const std::string& spec, std::string& error) 
         error = "'" + target + "' is not a key name (\"Space\", \"J\", \"Escape\", ...)";
         return false;
     }
-    steps_.push_back({kind, std::move(target), frame});
+    steps_.push_back({kind, std::move(target), frame, held});
     return true;
 }
 
@@ -79,7 +85,7 @@ void ScriptedInput::Push(int frame, const Window& window) {
         if (s.frame != frame) continue;
         if (s.kind == Kind::Key) {
             PushKey(window, s.target, true);
-            keyReleases_.push_back({frame + 1, s.target});
+            keyReleases_.push_back({frame + s.held, s.target});
             continue;
         }
         if (s.kind == Kind::Type) {
