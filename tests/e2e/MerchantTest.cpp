@@ -78,6 +78,12 @@ protected:
         const auto players = FileOnDisk().Get<eng::IntArrayList>("PlayerData");
         return players && !players->empty() && (*players)[0].size() > 1 ? (*players)[0][1] : -1;
     }
+    static std::string BubbleText() {
+        eng::Transform* bubble = shop().fishDialog.transform();
+        const eng::Text* t = bubble && bubble->childCount() > 0 ? bubble->GetChild(0)->gameObject().GetComponent<eng::Text>()
+                                                                : nullptr;
+        return t ? t->plainText() : "<none>";
+    }
     std::string CloseBtn() { return shop().gameObject().name() + "/StoreUI/Window/CloseBtn"; }
 };
 
@@ -88,6 +94,7 @@ TEST_F(MerchantLevel, AWonLevelMeetsTheMerchantBuysAndThenShowsTheResult) {
     EXPECT_FALSE(Active("GamingUI"));
     EXPECT_EQ(shop().saltFash.gameObject()->layer(), PreciousShop::kShowLayer);
     EXPECT_TRUE(shop().shopCamera.activeSelf());
+    EXPECT_EQ(BubbleText(), "我这有好东西，你要看看吗？");
     Run(0.5f);
     EXPECT_FALSE(shop().storeUI.activeSelf()) << "the greeting waits for a tap";
     TapScreen();
@@ -115,6 +122,7 @@ TEST_F(MerchantLevel, AWonLevelMeetsTheMerchantBuysAndThenShowsTheResult) {
     ASSERT_TRUE(Click(CloseBtn()));
     Run(1.2f);
     EXPECT_FALSE(Active("GameResultPanel")) << "the farewell waits for a tap";
+    EXPECT_EQ(BubbleText(), "欢迎下次再来！");
     TapScreen();
     ASSERT_TRUE(RunUntil([] { return Active("GameResultPanel"); }, 3));
     EXPECT_EQ(ResultTitle(), "完成");
