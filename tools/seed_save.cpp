@@ -2,9 +2,10 @@
 // already carries colas and has been through the practice course (so the map's
 // first-time prompt does not start it), so window tests can walk from the hub
 // into a level. Further ID:COUNT arguments put those items into the backpack,
-// coins:N gives the character N coins, recipe:K teaches the recipe of kind K
-// and level:N unlocks the levels up to N in both modes.
-//   seed_save [COLA_ID [COUNT [ID:COUNT | coins:N | recipe:K | level:N ...]]]
+// coins:N gives the character N coins, hearts:N N hearts (1 to 13), recipe:K
+// teaches the recipe of kind K and level:N unlocks the levels up to N in both
+// modes.
+//   seed_save [COLA_ID [COUNT [ID:COUNT | coins:N | hearts:N | recipe:K | level:N ...]]]
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -40,6 +41,10 @@ int main(int argc, char** argv) {
         const int pieces = colon == std::string::npos ? 0 : std::atoi(arg.substr(colon + 1).c_str());
         if (arg.rfind("coins:", 0) == 0 && pieces >= 0) {
             if (CharacterInfo* c = GameData::Get().CurrentCharacter()) c->Coins = pieces;
+            continue;
+        }
+        if (arg.rfind("hearts:", 0) == 0 && pieces >= 1 && pieces <= 13) {
+            if (CharacterInfo* c = GameData::Get().CurrentCharacter()) c->Hearts = pieces;
             continue;
         }
         if (arg.rfind("level:", 0) == 0 && pieces >= 0) {
