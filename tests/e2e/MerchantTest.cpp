@@ -2,7 +2,7 @@
 // greeting waits for a tap, the store opens with the whole stock in the count
 // field, a typed count is clamped, the buy pays and fills the backpack on disk,
 // too few coins buy nothing, the farewell waits for a tap, and then the won
-// result panel shows. Each merchant level, in both modes, is won past its
+// result panel shows, also when the store is missing. Each merchant level, in both modes, is won past its
 // merchant by a player who leaves the store without buying.
 #include <algorithm>
 #include <string>
@@ -146,6 +146,20 @@ TEST_F(MerchantLevel, TooFewCoinsBuyNothing) {
     ASSERT_TRUE(Click("ConfirmBtn"));
     EXPECT_TRUE(shop().storeUI.activeSelf());
     EXPECT_EQ(TextOf(shop().StoreLimitedCount), "存货：2");
+}
+
+TEST_F(MerchantLevel, WithoutItsStoreTheGreetingLeadsToTheFarewellAndTheResult) {
+    WinUpToTheGreeting(3);
+    if (HasFatalFailure()) return;
+    eng::GameObject::Destroy(shop().storeUI.get());
+    Run(0.2f);
+    ASSERT_FALSE(shop().storeUI);
+    TapScreen();
+    Run(1.2f);
+    EXPECT_EQ(BubbleText(), "欢迎下次再来！");
+    TapScreen();
+    ASSERT_TRUE(RunUntil([] { return Active("GameResultPanel"); }, 3));
+    EXPECT_EQ(ResultTitle(), "完成");
 }
 
 // Level and mode (true: normal).
