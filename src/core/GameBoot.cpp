@@ -8,12 +8,14 @@
 #include "economy/AdsManager.h"
 #include "economy/AnalyticsManager.h"
 #include "economy/EconomyComponents.h"
+#include "engine/assets/AssetManager.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/SceneManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "net/AppConfig.h"
 #include "net/NetComponents.h"
 #include "net/ServerConnection.h"
 #include "play/GameSound.h"
@@ -50,6 +52,13 @@ bool GameBoot::Boot(const std::string& scene) {
     if (!boot->GetComponent<AnimationScriptControl>()) boot->AddComponent<AnimationScriptControl>();
     if (!ServerConnection::Instance()) boot->AddComponent<ServerConnection>();
     if (!boot->GetComponent<ServerEventListener>()) boot->AddComponent<ServerEventListener>();
+    // Nothing in the game loads through the asset service; it stands ready in its
+    // development mode, so the configuration's asset folders read the editor's.
+    if (!eng::AssetManager::Instance()) {
+        const AppConfig& config = AppConfig::Get();
+        boot->AddComponent<eng::AssetManager>()->InitMode(eng::AssetLoadMode::Editor, 120, 100,
+                                                          {config.DownloadRoot(), config.ManifestPath()});
+    }
     // The sound manager lives on the boot object, so every scene has it.
     if (!GameSound::Instance())
         if (eng::GameObject* sound = eng::World::Current().assets().LoadTemplate("GameSound"))

@@ -12,7 +12,7 @@ struct GameBoot {
     // Every component type of the engine and the game, once.
     static void RegisterComponents();
     // The object "Boot" with the save manager, the server connection, the sound
-    // manager, the stepper of the simple object motions, analytics and adverts,
+    // manager, the stepper of the simple object motions, the asset service, analytics and adverts,
     // kept across scene loads, then the scene (the hub unless told otherwise). False (logged)
     // when the scene cannot load.
     static bool Boot(const std::string& scene = kHubScene);

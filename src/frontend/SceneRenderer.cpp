@@ -100,6 +100,7 @@ bool SceneRenderer::Init(std::string& error) {
     if (!lit_.Build(kLitVertex, kLitFragment, error)) return false;
     if (!shadow_.Build(kShadowVertex, kShadowFragment, error)) return false;
     if (!post_.Init(error)) return false;
+    if (!strips_.Init(error)) return false;
     const float corners[] = {-1, -1, 1, -1, 1, 1, -1, -1, 1, 1, -1, 1};
     glGenVertexArrays(1, &shadowVao_);
     glGenBuffers(1, &shadowVbo_);
@@ -224,6 +225,7 @@ void SceneRenderer::DrawView(const eng::RenderList& list, const eng::Camera& cam
     drawPass(false);
     drawPass(true);
     DrawShadows(list, cam, viewProj.data());
+    strips_.Draw(list, cam, viewProj.data());
     DrawBlended(list, uUnlit);
     glBindVertexArray(0);
     glDisable(GL_CULL_FACE);

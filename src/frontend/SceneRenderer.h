@@ -1,7 +1,7 @@
 #pragma once
 // Draws the 3D view of a frame's render list: for each camera, lowest depth
 // first, clear as the camera says, the opaque renderers with flat toon lighting,
-// their outlines, the blob shadows, the translucent renderers and those that stand
+// their outlines, the blob shadows, the ribbons of lines and trails, the translucent renderers and those that stand
 // before the camera's focus blended far to near, then the camera's post effects. Below full scale or
 // with effects it draws into an off-screen target first. Cameras with a named
 // target draw into their own pictures first, for the interface to show.
@@ -15,6 +15,7 @@
 #include "frontend/MeshCache.h"
 #include "frontend/PostPasses.h"
 #include "frontend/RenderTarget.h"
+#include "frontend/StripBatch.h"
 
 namespace fe {
 
@@ -43,6 +44,7 @@ private:
     GlProgram shadow_;
     MeshCache meshes_;
     InstanceBatch batch_;
+    StripBatch strips_;
     std::vector<size_t> order_;    // opaque items of this camera
     std::vector<size_t> blended_;  // blended items, far to near
     std::vector<float> distance_;

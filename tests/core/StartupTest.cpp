@@ -4,6 +4,8 @@
 #include <fstream>
 
 #include "data/WantInfo.h"
+#include "engine/assets/AssetManager.h"
+#include "net/AppConfig.h"
 
 namespace {
 
@@ -33,6 +35,15 @@ TEST_F(StartupTest, TheFirstStartMakesANewGameAndRunsTheDayRules) {
     EXPECT_TRUE(std::filesystem::exists(SaveConfig::Get().SavePath().string() + ".bak"));
     EXPECT_FALSE(ui().OnStartGameBtnClick.IsDefault());
     EXPECT_EQ(GameControl::curSceneName, "MainScene");
+}
+
+TEST_F(StartupTest, TheAssetServiceStandsReadyOnTheBootObjectInItsDevelopmentMode) {
+    Boot();
+    eng::AssetManager* service = eng::AssetManager::Instance();
+    ASSERT_NE(service, nullptr);
+    EXPECT_EQ(&service->gameObject(), eng::GameObject::Find("Boot"));
+    EXPECT_EQ(AppConfig::CurrentLoadMode(), 0);
+    EXPECT_EQ(AppConfig::Get().AssetRoot(), AppConfig::Get().EditorPlatformRoot());
 }
 
 TEST_F(StartupTest, ASecondStartOnTheSameDayChangesNoDayCounter) {

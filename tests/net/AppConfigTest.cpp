@@ -1,9 +1,14 @@
-// The server settings: the build's defaults, and the data folder's AppConfig.json over them.
+// The server settings and the asset folders: the build's defaults, and the data
+// folder's AppConfig.json over them.
+#include <filesystem>
 #include <fstream>
 
 #include <gtest/gtest.h>
 
+#include "engine/assets/AssetManager.h"
+#include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/storage/DataFolder.h"
 #include "net/AppConfig.h"
 #include "net/ServerConnection.h"
@@ -56,14 +61,67 @@ TEST_F(Config, BadFilesLogWhyAndKeepTheDefaults) {
         {R"({"ServerAddress": "1.2.3.4",)", "is not a JSON object"},
         {R"(["ServerAddress"])", "is not a JSON object"},
         {R"({"ServerAddress": 5})", "ServerAddress is not a text"},
+        {R"({"Platform": "../android"})", "Platform '../android' is not a single folder name"},
+        {R"({"Platform": "a/b"})", "Platform 'a/b' is not a single folder name"},
+        {R"({"Platform": ""})", "Platform '' is not a single folder name"},
     };
     for (const auto& c : cases) {
         Write(c.text);
         eng::Log::Clear();
         AppConfig::Load();
         EXPECT_EQ(AppConfig::Get().ServerAddress, AppConfig{}.ServerAddress) << c.text;
+        EXPECT_EQ(AppConfig::Get().Platform, "android") << c.text;
         EXPECT_TRUE(eng::Log::Contains(c.logged)) << c.text;
     }
+}
+
+// The asset folders are composed from the game's asset folder, the data folder and the platform.
+struct AssetFolders : Config {
+    eng::World world;
+    std::string assets, data;
+    void SetUp() override {
+        Config::SetUp();
+        eng::DataFolder::SetOverride(dir.path() / "Player");
+        world.assets().SetRoot(dir.path() / "Game");
+        assets = (dir.path() / "Game").string();
+        data = (dir.path() / "Player").string();
+    }
+    // The asset service in a mode, as the boot object carries it.
+    void Service(eng::AssetLoadMode mode) {
+        auto* service = eng::GameObject::Create("Boot")->AddComponent<eng::AssetManager>();
+        service->InitMode(mode, 120, 100, {AppConfig::Get().DownloadRoot(), AppConfig::Get().ManifestPath()});
+    }
+};
+
+TEST_F(AssetFolders, ThePlatformSettingMovesEveryFolder) {
+    Write(R"({"Platform": "desktop"})");
+    AppConfig::Load(dir.path() / "AppConfig.json");
+    const AppConfig& c = AppConfig::Get();
+    EXPECT_EQ(c.EditorAssetRoot(), assets + "!assets");
+    EXPECT_EQ(c.EditorPlatformRoot(), assets + "!assets/desktop");
+    EXPECT_EQ(c.DownloadRoot(), data + "/DownLoad/desktop");
+    EXPECT_EQ(c.ManifestPath(), data + "/DownLoad/desktop/desktop");
+}
+
+TEST_F(AssetFolders, EditorModeReadsTheEditorRootEvenWhenTheDownloadFolderExists) {
+    AppConfig::Load();
+    const AppConfig& c = AppConfig::Get();
+    std::filesystem::create_directories(c.DownloadRoot());
+    EXPECT_EQ(AppConfig::CurrentLoadMode(), 0) << "no asset service yet";
+    Service(eng::AssetLoadMode::Editor);
+    EXPECT_EQ(AppConfig::CurrentLoadMode(), 0);
+    EXPECT_EQ(c.AssetRoot(), assets + "!assets/android");
+    eng::AssetManager::Instance()->LoadMode = eng::AssetLoadMode::AssetBundler;
+    EXPECT_EQ(AppConfig::CurrentLoadMode(), 1);
+    EXPECT_EQ(c.AssetRoot(), data + "/DownLoad/android");
+}
+
+TEST_F(AssetFolders, UIAssetPathLowersOnlyTheAppendedPart) {
+    AppConfig::Load();
+    Service(eng::AssetLoadMode::AssetBundler);
+    const AppConfig& c = AppConfig::Get();
+    EXPECT_EQ(c.UIAssetPath("HubCanvas"), data + "/DownLoad/android/ui/hubcanvas");
+    EXPECT_EQ(c.UIAssetPath("Tips/TopTipUI"), c.AssetRoot() + "/ui/tips/toptipui");
 }
 
 }  // namespace

@@ -23,10 +23,12 @@ bool Assets::SafeKey(const std::string& key) {
     return true;
 }
 
-Assets::Assets() {
+std::filesystem::path Assets::DefaultRoot() {
     const char* env = std::getenv("COLAKICK_ASSETS");
-    root_ = env && *env ? std::filesystem::path(env) : std::filesystem::path(COLAKICK_ASSET_DIR);
+    return env && *env ? std::filesystem::path(env) : std::filesystem::path(COLAKICK_ASSET_DIR);
 }
+
+Assets::Assets() : root_(DefaultRoot()) {}
 
 std::filesystem::path Assets::FileOf(const std::string& kind, const std::string& key) const {
     return root_ / kind / (key + ".json");
@@ -65,23 +67,27 @@ GameObject* Assets::LoadTemplate(const std::string& key, int depth) {
     auto file = FileOf("templates", key);
     auto data = ReadJsonFile(file);
     if (!data) return nullptr;
-    World& w = World::Current();
-    LoadContext ctx(file.string());
-    GameObject* root = nullptr;
     if (std::find(loading_.begin(), loading_.end(), key) != loading_.end()) {
-        ctx.Error("template '" + key + "' includes itself");
-    } else {
-        loading_.push_back(key);
-        root = ObjectLoader::Build(*data, nullptr, ctx, depth);
-        loading_.pop_back();
-    }
-    if (!root) {
-        for (const auto& e : ctx.errors()) Log::Error(file.string() + ": " + e);
+        Log::Error(file.string() + ": template '" + key + "' includes itself");
         return nullptr;
     }
+    loading_.push_back(key);
+    GameObject* root = BuildTemplate(*data, file.string(), depth);
+    loading_.pop_back();
+    if (root) templates_[key] = root;
+    return root;
+}
+
+GameObject* Assets::BuildTemplate(const nlohmann::json& data, const std::string& source, int depth) {
+    LoadContext ctx(source);
+    GameObject* root = ObjectLoader::Build(data, nullptr, ctx, depth);
+    if (!root) {
+        for (const auto& e : ctx.errors()) Log::Error(source + ": " + e);
+        return nullptr;
+    }
+    World& w = World::Current();
     w.RemoveRoot(root);
     w.AddRoot(w.assetScene(), root);
-    templates_[key] = root;
     return root;
 }
 
@@ -108,35 +114,36 @@ JsonPtr Assets::LoadData(const std::string& key) {
 }
 
 void Assets::LoadTemplateAsync(const std::string& key, std::function<void(GameObject*)> done) {
-    pending_.push_back({Time::frameCount() + 1, [this, key, done = std::move(done)] {
-                            GameObject* g = LoadTemplate(key);
-                            if (done) done(g);
-                        }});
+    Defer([this, key, done = std::move(done)] {
+        GameObject* g = LoadTemplate(key);
+        if (done) done(g);
+    });
 }
 
 void Assets::LoadDataAsync(const std::string& key, std::function<void(JsonPtr)> done) {
-    pending_.push_back({Time::frameCount() + 1, [this, key, done = std::move(done)] {
-                            JsonPtr d = LoadData(key);
-                            if (done) done(d);
-                        }});
+    Defer([this, key, done = std::move(done)] {
+        JsonPtr d = LoadData(key);
+        if (done) done(d);
+    });
 }
 
 void Assets::InstantiateAsync(const std::string& key, Vector3 position, Quaternion rotation, Transform* parent,
                               std::function<void(GameObject*)> done) {
     Ref<GameObject> parentRef = parent ? &parent->gameObject() : nullptr;
     bool hadParent = parent != nullptr;
-    pending_.push_back({Time::frameCount() + 1, [this, key, position, rotation, parentRef, hadParent,
-                                                 done = std::move(done)] {
-                            GameObject* tpl = LoadTemplate(key);
-                            GameObject* made = nullptr;
-                            // A parent destroyed meanwhile means the copy has nowhere to go.
-                            if (tpl && (!hadParent || parentRef)) {
-                                Transform* p = hadParent ? &parentRef->transform() : nullptr;
-                                made = GameObject::Instantiate(*tpl, position, rotation, p);
-                            }
-                            if (done) done(made);
-                        }});
+    Defer([this, key, position, rotation, parentRef, hadParent, done = std::move(done)] {
+        GameObject* tpl = LoadTemplate(key);
+        GameObject* made = nullptr;
+        // A parent destroyed meanwhile means the copy has nowhere to go.
+        if (tpl && (!hadParent || parentRef)) {
+            Transform* p = hadParent ? &parentRef->transform() : nullptr;
+            made = GameObject::Instantiate(*tpl, position, rotation, p);
+        }
+        if (done) done(made);
+    });
 }
+
+void Assets::Defer(std::function<void()> run) { pending_.push_back({Time::frameCount() + 1, std::move(run)}); }
 
 void Assets::Release(const std::string& key) {
     if (auto it = templates_.find(key); it != templates_.end()) {

@@ -27,6 +27,8 @@ public:
     Assets();
 
     // The asset folder: $COLAKICK_ASSETS, else the one the build points at.
+    static std::filesystem::path DefaultRoot();
+    // The folder this world reads from: DefaultRoot unless set.
     const std::filesystem::path& root() const { return root_; }
     void SetRoot(std::filesystem::path root) { root_ = std::move(root); }
     bool Exists(const std::string& kind, const std::string& key) const;
@@ -43,6 +45,9 @@ public:
     JsonPtr LoadData(const std::string& key);
     // Registers an object made in code as a template under a key (it becomes dormant).
     void AddTemplate(const std::string& key, GameObject* root);
+    // Builds a template from its object tree into the asset scene, uncached; nullptr
+    // (each problem logged as "<source>: <problem>") when the data is bad.
+    GameObject* BuildTemplate(const nlohmann::json& data, const std::string& source, int depth = 0);
 
     // Asynchronous forms: the callback runs on a later frame.
     void LoadTemplateAsync(const std::string& key, std::function<void(GameObject*)> done);
@@ -50,6 +55,8 @@ public:
     void InstantiateAsync(const std::string& key, Vector3 position, Quaternion rotation, Transform* parent,
                           std::function<void(GameObject*)> done);
     void Release(const std::string& key);
+    // Runs on the next frame, after LateUpdate, with the other asynchronous loads.
+    void Defer(std::function<void()> run);
     size_t pendingCount() const { return pending_.size(); }
 
     void AfterLateUpdate() override;

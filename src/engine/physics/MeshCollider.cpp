@@ -8,15 +8,16 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/physics/BulletMath.h"
+#include "engine/render/MeshData.h"
 
 namespace eng {
 namespace {
 // The triangle data lives as long as the tree built over it.
-struct MeshData {
+struct TriangleStore {
     btTriangleMesh mesh;
 };
 
-class OwnedMeshShape : private MeshData, public btBvhTriangleMeshShape {
+class OwnedMeshShape : private TriangleStore, public btBvhTriangleMeshShape {
 public:
     explicit OwnedMeshShape(const std::vector<btVector3>& v) : btBvhTriangleMeshShape(Filled(mesh, v), true) {}
 
@@ -43,6 +44,14 @@ bool MeshCollider::SetMesh(std::vector<Vector3> vertices, std::vector<int> trian
     triangles_ = std::move(triangles);
     ShapeChanged();
     return true;
+}
+
+bool MeshCollider::SetMesh(const MeshData& mesh) {
+    std::vector<int> triangles;
+    triangles.reserve(mesh.indices.size());
+    for (uint32_t i : mesh.indices)
+        triangles.push_back(i < mesh.positions.size() ? static_cast<int>(i) : -1);
+    return SetMesh(mesh.positions, std::move(triangles));
 }
 
 void MeshCollider::Load(const nlohmann::json& data, LoadContext& ctx) {

@@ -7,11 +7,16 @@
 
 namespace eng {
 
+struct MeshData;
+
 class MeshCollider : public Collider {
 public:
     // Vertices in the object's space; three indices per triangle. Indices out of
     // range, and an index count that is not a multiple of three, are rejected.
     bool SetMesh(std::vector<Vector3> vertices, std::vector<int> triangles);
+    // A drawing mesh as the collision mesh (a baked line, say); false, with a
+    // log line, when its triangle list is bad.
+    bool SetMesh(const MeshData& mesh);
     const std::vector<Vector3>& vertices() const { return vertices_; }
     const std::vector<int>& triangles() const { return triangles_; }
 

@@ -1,6 +1,8 @@
 #pragma once
 // Triangles ready for drawing: one position and normal per vertex, three indices
 // per triangle, wound so that cross(b - a, c - a) points out of the surface.
+// Colours per vertex are optional (strips have them; shapes are drawn in their
+// renderer's colour).
 #include <cstdint>
 #include <vector>
 
@@ -13,6 +15,7 @@ struct MeshData {
     std::vector<Vector3> positions;
     std::vector<Vector3> normals;
     std::vector<uint32_t> indices;
+    std::vector<Color> colors;  // empty, or one per vertex
     Bounds bounds;
 
     bool empty() const { return indices.empty(); }

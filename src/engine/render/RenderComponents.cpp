@@ -3,6 +3,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/CameraBlend.h"
 #include "engine/render/Light.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 
@@ -14,6 +15,7 @@ void RegisterRenderComponents() {
     ComponentRegistry::Register<Camera>("Camera");
     ComponentRegistry::Register<CameraBlend>("CameraBlend");
     ComponentRegistry::Register<Light>("Light");
+    ComponentRegistry::Register<LineRenderer>("LineRenderer");
     ComponentRegistry::Register<BlobShadow>("BlobShadow");
     ComponentRegistry::Register<RenderSettings>("RenderSettings");
 }

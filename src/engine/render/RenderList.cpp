@@ -8,6 +8,7 @@
 #include "engine/render/BlobShadow.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/MeshLibrary.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
@@ -26,6 +27,7 @@ void RenderList::Gather(MeshLibrary& meshes, const std::filesystem::path& assetR
             targets.push_back({c, c->targetTexture.name, c->targetTexture.width, c->targetTexture.height});
     std::erase_if(cameras, [](const Camera* c) { return !c->targetTexture.empty(); });
     items.clear();
+    strips.clear();
     shadows.clear();
 
     const RenderSettings& settings = RenderSettings::Current();
@@ -64,6 +66,9 @@ void RenderList::Gather(MeshLibrary& meshes, const std::filesystem::path& assetR
                     item.transform = &t;
                     if (r->castShadows) casters.push_back({items.size()});
                     items.push_back(item);
+                } else if (auto* line = dynamic_cast<const LineRenderer*>(c.get())) {
+                    if (line->positionCount() < 2) continue;
+                    strips.push_back({line->WorldPoints(), line->WorldFacing({}), g.layer()});
                 } else if (auto* b = dynamic_cast<const BlobShadow*>(c.get())) {
                     blobs.push_back(b);
                 } else if (auto* l = dynamic_cast<const Light*>(c.get()); l && !lit) {

@@ -14,6 +14,7 @@
 #include "engine/math/Vector.h"
 #include "engine/render/Bounds.h"
 #include "engine/render/Matrix4.h"
+#include "engine/render/StripMesh.h"
 
 namespace eng {
 
@@ -37,6 +38,19 @@ struct DrawItem {
 
     // A colour with alpha below one is drawn blended, after everything opaque.
     bool translucent() const { return color.a < 1; }
+};
+
+// A ribbon to draw (a line or a trail): its points in world space and how it
+// faces; the frontend builds it for each camera with BuildStrip.
+struct StripItem {
+    std::vector<StripPoint> points;
+    StripFacing facing;  // for a ribbon turned toward the camera, the eye is set per camera
+    int layer = 0;
+
+    StripFacing FacingFor(Vector3 eye) const {
+        if (!facing.towardEye) return facing;
+        return StripFacing::Toward(eye);
+    }
 };
 
 struct ShadowBlob {
@@ -64,6 +78,7 @@ public:
     std::vector<Camera*> cameras;  // onto the screen, lowest depth first
     std::vector<TargetView> targets;  // into named pictures, drawn before the screen's cameras
     std::vector<DrawItem> items;
+    std::vector<StripItem> strips;
     std::vector<ShadowBlob> shadows;
     SceneLight light;
     Color ambient;
