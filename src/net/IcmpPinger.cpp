@@ -73,10 +73,10 @@ bool IcmpPinger::isDone() {
 }
 
 void IcmpPinger::Send(uint32_t address) {
-    socket_ = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, IPPROTO_ICMP);
+    socket_ = socket(AF_INET, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, IPPROTO_ICMP);
     const int datagramError = errno;
     if (socket_ < 0) {
-        socket_ = socket(AF_INET, SOCK_RAW | SOCK_CLOEXEC, IPPROTO_ICMP);
+        socket_ = socket(AF_INET, SOCK_RAW | SOCK_NONBLOCK | SOCK_CLOEXEC, IPPROTO_ICMP);
         raw_ = socket_ >= 0;
     }
     if (socket_ < 0) {
