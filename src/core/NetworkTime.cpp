@@ -13,11 +13,13 @@ namespace {
 constexpr size_t kPrefixChars = 2;
 constexpr int64_t kTicksPerMs = eng::TimeSpan::TicksPerMillisecond;
 // The last answer that still leaves room for any zone's offset inside the calendar.
-constexpr double kMaxMs =
-    static_cast<double>((eng::DateTime::MaxTicks - eng::DateTime::UnixEpochTicks - eng::TimeSpan::TicksPerDay) /
-                        kTicksPerMs);
+constexpr double kMaxMs = static_cast<double>(
+    (eng::DateTime::MaxTicks - eng::DateTime::UnixEpochTicks - eng::TimeSpan::TicksPerDay) /
+    kTicksPerMs);
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; }
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v';
+}
 
 std::string_view Trimmed(std::string_view text) {
     while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
@@ -69,7 +71,8 @@ eng::Routine Fetch(eng::Ref<GameControl> owner, std::string url, WebRequest::Opt
 }  // namespace
 
 eng::RoutineHandle NetworkTime::FetchNetworkTime(std::function<void()> done) {
-    return gc_.StartRoutine(Fetch(eng::Ref<GameControl>(&gc_), AppConfig::Get().TimeServiceUrl, request, std::move(done)),
+    return gc_.StartRoutine(Fetch(eng::Ref<GameControl>(&gc_), AppConfig::Get().TimeServiceUrl,
+                                  request, std::move(done)),
                             kRoutineName);
 }
 
@@ -84,7 +87,8 @@ std::optional<eng::DateTime> NetworkTime::ReadAnswer(std::string_view text, std:
     double ms = 0;
     const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), ms);
     const bool whole = end == number.data() + number.size();
-    if (!whole || (error != std::errc{} && error != std::errc::result_out_of_range) || !std::isfinite(ms)) {
+    if (!whole || (error != std::errc{} && error != std::errc::result_out_of_range) ||
+        !std::isfinite(ms)) {
         why = "the answer's time \"" + std::string(number.substr(0, 32)) + "\" is not a number";
         return std::nullopt;
     }
@@ -93,6 +97,8 @@ std::optional<eng::DateTime> NetworkTime::ReadAnswer(std::string_view text, std:
         return std::nullopt;
     }
     const double wholeMs = std::floor(ms);
-    const int64_t ticks = static_cast<int64_t>(wholeMs) * kTicksPerMs + std::llround((ms - wholeMs) * kTicksPerMs);
-    return eng::DateTime(eng::DateTime::UnixEpochTicks + ticks, eng::DateTimeKind::Utc).ToLocalTime();
+    const int64_t ticks =
+        static_cast<int64_t>(wholeMs) * kTicksPerMs + std::llround((ms - wholeMs) * kTicksPerMs);
+    return eng::DateTime(eng::DateTime::UnixEpochTicks + ticks, eng::DateTimeKind::Utc)
+        .ToLocalTime();
 }

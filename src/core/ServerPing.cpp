@@ -11,7 +11,8 @@
 
 namespace {
 
-eng::Routine Ping(std::unique_ptr<Pinger> pinger, std::function<void()> onSuccess, std::function<void()> onFailure) {
+eng::Routine Ping(std::unique_ptr<Pinger> pinger, std::function<void()> onSuccess,
+                  std::function<void()> onFailure) {
     // Held in the routine, so a routine stopped with the controller lowers it too.
     std::shared_ptr<BlockHold> hold;
     if (UIManager* ui = UIManager::Instance()) hold = BlockHold::Raise(*ui);
@@ -34,7 +35,9 @@ eng::Routine Ping(std::unique_ptr<Pinger> pinger, std::function<void()> onSucces
 
 }  // namespace
 
-eng::RoutineHandle ServerPing::PingServer(std::function<void()> onSuccess, std::function<void()> onFailure) {
+eng::RoutineHandle ServerPing::PingServer(std::function<void()> onSuccess,
+                                          std::function<void()> onFailure) {
     std::unique_ptr<Pinger> pinger = factory_ ? factory_() : std::make_unique<IcmpPinger>();
-    return gc_.StartRoutine(Ping(std::move(pinger), std::move(onSuccess), std::move(onFailure)), kRoutineName);
+    return gc_.StartRoutine(Ping(std::move(pinger), std::move(onSuccess), std::move(onFailure)),
+                            kRoutineName);
 }

@@ -1,9 +1,9 @@
 #include "net/HostLookup.h"
 
-#include <thread>
-
 #include <arpa/inet.h>
 #include <netdb.h>
+
+#include <thread>
 
 namespace {
 

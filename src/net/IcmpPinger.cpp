@@ -1,13 +1,13 @@
 #include "net/IcmpPinger.h"
 
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
 #include <random>
 #include <string>
-
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include "engine/core/Log.h"
 
@@ -21,7 +21,8 @@ constexpr size_t kPayloadBytes = 16;
 // The internet checksum: the ones' complement of the ones' complement sum of the 16-bit words.
 uint16_t Checksum(const uint8_t* data, size_t size) {
     uint32_t sum = 0;
-    for (size_t i = 0; i + 1 < size; i += 2) sum += static_cast<uint32_t>(data[i] << 8 | data[i + 1]);
+    for (size_t i = 0; i + 1 < size; i += 2)
+        sum += static_cast<uint32_t>(data[i] << 8 | data[i + 1]);
     if (size % 2) sum += static_cast<uint32_t>(data[size - 1] << 8);
     while (sum >> 16) sum = (sum & 0xFFFF) + (sum >> 16);
     return static_cast<uint16_t>(~sum);
@@ -66,7 +67,8 @@ bool IcmpPinger::isDone() {
         if (n < 0) break;  // nothing more for now (or an error: the time runs out)
         if (!IsOurReply(reply, static_cast<size_t>(n))) continue;
         const auto elapsed = std::chrono::steady_clock::now() - sent_;
-        time_ = static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count());
+        time_ = static_cast<int>(
+            std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count());
         return true;
     }
     return false;
@@ -80,8 +82,8 @@ void IcmpPinger::Send(uint32_t address) {
         raw_ = socket_ >= 0;
     }
     if (socket_ < 0) {
-        eng::Log::Warning(std::string("Ping: no ICMP socket opens (datagram: ") + std::strerror(datagramError) +
-                          "; raw: " + std::strerror(errno) + ")");
+        eng::Log::Warning(std::string("Ping: no ICMP socket opens (datagram: ") +
+                          std::strerror(datagramError) + "; raw: " + std::strerror(errno) + ")");
         return;
     }
     // The system puts its own identifier on a datagram socket's echo; a raw one carries ours.
@@ -90,13 +92,15 @@ void IcmpPinger::Send(uint32_t address) {
     uint8_t packet[kHeaderBytes + kPayloadBytes] = {kEchoRequest, 0};
     Write16(packet + 4, id_);
     Write16(packet + 6, sequence_);
-    for (size_t i = 0; i < kPayloadBytes; ++i) packet[kHeaderBytes + i] = static_cast<uint8_t>('a' + i);
+    for (size_t i = 0; i < kPayloadBytes; ++i)
+        packet[kHeaderBytes + i] = static_cast<uint8_t>('a' + i);
     Write16(packet + 2, Checksum(packet, sizeof packet));
     sockaddr_in to{};
     to.sin_family = AF_INET;
     to.sin_addr.s_addr = address;
     sent_ = std::chrono::steady_clock::now();
-    if (sendto(socket_, packet, sizeof packet, 0, reinterpret_cast<const sockaddr*>(&to), sizeof to) < 0) {
+    if (sendto(socket_, packet, sizeof packet, 0, reinterpret_cast<const sockaddr*>(&to),
+               sizeof to) < 0) {
         eng::Log::Warning(std::string("Ping: the echo was not sent: ") + std::strerror(errno));
         close(socket_);
         socket_ = -1;

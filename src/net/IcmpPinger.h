@@ -26,7 +26,7 @@ private:
 
     std::unique_ptr<HostLookup> lookup_;
     int socket_ = -1;
-    bool raw_ = false;     // a raw socket also hears the IP header and others' ICMP
+    bool raw_ = false;  // a raw socket also hears the IP header and others' ICMP
     uint16_t id_ = 0;
     uint16_t sequence_ = 0;
     std::chrono::steady_clock::time_point sent_;

@@ -1,10 +1,10 @@
 #include "net/WebRequest.h"
 
+#include <curl/curl.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-
-#include <curl/curl.h>
 
 namespace {
 
@@ -19,7 +19,8 @@ void InitCurlOnce() {
 
 bool StartsWithNoCase(const std::string& text, const char* prefix) {
     const std::string p(prefix);
-    return text.size() >= p.size() && std::equal(p.begin(), p.end(), text.begin(), [](char a, char b) {
+    return text.size() >= p.size() &&
+           std::equal(p.begin(), p.end(), text.begin(), [](char a, char b) {
                return a == std::tolower(static_cast<unsigned char>(b));
            });
 }
@@ -55,10 +56,12 @@ WebRequest::WebRequest(const std::string& url, Options options) : options_(optio
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, timeoutMs);
     // No signals: the name lookup's timeout must not interrupt the game.
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options_.maxBodyBytes));
+    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE,
+                     static_cast<curl_off_t>(options_.maxBodyBytes));
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &WebRequest::Received);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
-    if (curl_multi_add_handle(multi, easy) != CURLM_OK) Finish("libcurl could not start a transfer");
+    if (curl_multi_add_handle(multi, easy) != CURLM_OK)
+        Finish("libcurl could not start a transfer");
 }
 
 WebRequest::~WebRequest() {

@@ -13,8 +13,8 @@
 class WebRequest {
 public:
     struct Options {
-        double timeoutSeconds = 5;    // real time, from the start to the last byte
-        size_t maxBodyBytes = 1024;   // a longer body fails the transfer
+        double timeoutSeconds = 5;   // real time, from the start to the last byte
+        size_t maxBodyBytes = 1024;  // a longer body fails the transfer
     };
 
     // Starts the transfer; an address that is refused finishes it at once, failed.

@@ -42,7 +42,9 @@ struct NetworkTimeTest : GameFixture {
             unsetenv("TZ");
         tzset();
     }
-    std::string Url(const std::string& path) { return "http://127.0.0.1:" + std::to_string(server->httpPort()) + path; }
+    std::string Url(const std::string& path) {
+        return "http://127.0.0.1:" + std::to_string(server->httpPort()) + path;
+    }
 
     // Fetches from the address and returns how often the action ran, a little after the first time.
     int Fetch(const std::string& url) {
@@ -62,14 +64,16 @@ TEST_F(NetworkTimeTest, TheServedMomentIsKeptInLocalTimeWithThatMomentsOffset) {
     } cases[] = {
         {"/time/1719835200123", eng::DateTime(2024, 7, 1, 14, 0, 0, 123)},   // summer: UTC+2
         {"/time/1705320000456", eng::DateTime(2024, 1, 15, 13, 0, 0, 456)},  // winter: UTC+1
-        {"/time/1711846799999", eng::DateTime(2024, 3, 31, 1, 59, 59, 999)}, // the last moment before the switch
-        {"/time/1711846800000", eng::DateTime(2024, 3, 31, 3, 0, 0, 0)},     // and the first after it
+        {"/time/1711846799999",
+         eng::DateTime(2024, 3, 31, 1, 59, 59, 999)},  // the last moment before the switch
+        {"/time/1711846800000", eng::DateTime(2024, 3, 31, 3, 0, 0, 0)},  // and the first after it
         {"/time/0", eng::DateTime(1970, 1, 1, 1, 0, 0, 0)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
         EXPECT_EQ(Fetch(Url(c.path)), 1);
-        EXPECT_EQ(gc().networkTime.Ticks(), c.local.Ticks()) << gc().networkTime.ToString("yyyy-MM-dd HH:mm:ss.fff");
+        EXPECT_EQ(gc().networkTime.Ticks(), c.local.Ticks())
+            << gc().networkTime.ToString("yyyy-MM-dd HH:mm:ss.fff");
         EXPECT_TRUE(eng::Log::Contains("网络时间: " + c.local.ToString()));
     }
     EXPECT_EQ(eng::Log::Count(kFailed), 0u);

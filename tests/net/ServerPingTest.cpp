@@ -41,7 +41,8 @@ TEST_F(ServerPingTest, TheLoopbackAddressAnswers) {
     Ping();
     testing_support::RunUntilAnswered(*world, [this] { return succeeded + failed > 0; });
     if (failed > 0 && eng::Log::Contains("no ICMP socket opens"))
-        GTEST_SKIP() << "no ICMP socket opens on this machine (neither datagram nor raw), so nothing can be pinged";
+        GTEST_SKIP() << "no ICMP socket opens on this machine (neither datagram nor raw), so "
+                        "nothing can be pinged";
     EXPECT_EQ(succeeded, 1);
     EXPECT_EQ(failed, 0);
     EXPECT_TRUE(eng::Log::Contains("Ping成功 : "));

@@ -48,8 +48,8 @@ struct StartupVersionTest : GameFixture {
     // Until the server has had that many version questions and the link has closed on the answer.
     bool Answered(size_t questions) {
         return testing_support::RunUntilAnswered(*world, [&] {
-            return server->Count("request 18 ") >= questions && ServerConnection::ConnectCount() == 0 &&
-                   !ServerConnection::IsConnected();
+            return server->Count("request 18 ") >= questions &&
+                   ServerConnection::ConnectCount() == 0 && !ServerConnection::IsConnected();
         });
     }
     static const std::vector<std::string>& Opened() {
