@@ -1,14 +1,16 @@
 #pragma once
 // Plays the current level as a player would, through the play buttons: holds
 // the kick button once the player is in control and presses jump where the
-// ground ahead ends. Without jumping it walks off the first edge. Call Step()
-// once per frame. With a game controller the presses go through its button
-// handlers; without one, straight to the player.
+// ground ahead ends. Without jumping it walks off the first edge. After a win
+// it goes through the level's merchant, if there is one (MerchantScript). Call
+// Step() once per frame. With a game controller the presses go through its
+// button handlers; without one, straight to the player.
 #include "core/GameControl.h"
 #include "core/PauseControl.h"
 #include "engine/physics/Physics.h"
 #include "play/PlayComponents.h"
 #include "play/Player.h"
+#include "MerchantScript.h"
 
 namespace testsupport {
 
@@ -17,6 +19,7 @@ public:
     explicit LevelScript(bool jumps = true) : jumps_(jumps) {}
 
     void Step() {
+        merchant.Step();
         Player* p = GameControl::curPlayer.get();
         if (!p || !p->gameObject().activeInHierarchy()) return;
         if (p->HasControl && !p->IsRoutineRunning("KickRepeat")) KickDown(*p);
@@ -31,6 +34,7 @@ public:
     }
 
     int jumps = 0;
+    MerchantScript merchant;
 
 private:
     // No ground half a unit below the point a unit ahead of the feet.
