@@ -1,9 +1,11 @@
 // A game server for tests and for trying the game by hand, on 127.0.0.1 only.
 //
-//   net_test_server --port 0 [--script FILE] [--rsa-public FILE] [--max-seconds 30] [--max-messages 10000]
+//   net_test_server --port 0 [--http-port 0] [--script FILE] [--rsa-public FILE] [--max-seconds 30]
+//                   [--max-messages 10000]
 //
-// The first output line is "port N". Then one line per request received
-// ("request CODE NAME key=type:value ..."), and a line per link event. It
+// The first output line is "port N", then "http port N" with --http-port. Then
+// one line per request received ("request CODE NAME key=type:value ...", or
+// "http GET PATH"), and a line per link event. It
 // accepts only the application "Vendrelix" and stops by itself at the end of
 // its input, after max-seconds, or after max-messages received packets.
 //
@@ -20,7 +22,18 @@
 //    "faults": {"18": {"returnCode": 1, "p8": "missing|int|garbage", "verified": "CODE",
 //                      "delayMs": 200, "drop": true, "twice": true, "asCode": 99,
 //                      "malformed": true, "disconnect": true}}}
+//
+// With --http-port, a time service stub on 127.0.0.1 answers GET by its path:
+//   /now        "t=" and the current milliseconds since 1970 UTC
+//   /time/TEXT  "t=" and TEXT as it stands (a time, a negative or huge number, garbage)
+//   /blank      white space only          /one       one character
+//   /big        2 KiB of digits           /redirect  302 to /now
+//   /slow       the current time after 6 s
+//   anything else: 404
+#include <arpa/inet.h>
+#include <netinet/in.h>
 #include <poll.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -447,14 +460,121 @@ private:
     size_t messages_ = 0;
 };
 
+// The time service stub: one answer per connection, chosen by the path.
+class HttpStub {
+public:
+    bool Start(uint16_t port) {
+        listen_ = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+        if (listen_ < 0) return false;
+        const int yes = 1;
+        setsockopt(listen_, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        address.sin_port = htons(port);
+        if (bind(listen_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || listen(listen_, 16) != 0)
+            return false;
+        socklen_t size = sizeof address;
+        getsockname(listen_, reinterpret_cast<sockaddr*>(&address), &size);
+        port_ = ntohs(address.sin_port);
+        return true;
+    }
+    uint16_t port() const { return port_; }
+
+    void Step() {
+        for (int fd; (fd = accept4(listen_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC)) >= 0;)
+            clients_.emplace_back(fd);
+        const auto now = Clock::now();
+        for (auto it = clients_.begin(); it != clients_.end();) {
+            if (Serve(*it, now)) {
+                ++it;
+            } else {
+                close(it->fd);
+                it = clients_.erase(it);
+            }
+        }
+    }
+
+private:
+    struct Client {
+        explicit Client(int socket) : fd(socket) {}
+        int fd;
+        std::string in, out;
+        bool answered = false;
+        Clock::time_point due{};
+    };
+
+    // False once the connection is over.
+    bool Serve(Client& c, Clock::time_point now) {
+        if (!c.answered) {
+            char buffer[1024];
+            const ssize_t n = recv(c.fd, buffer, sizeof buffer, MSG_DONTWAIT);
+            if (n == 0) return false;
+            if (n > 0) c.in.append(buffer, static_cast<size_t>(n));
+            if (c.in.size() > 8192) return false;
+            if (c.in.find("\r\n\r\n") == std::string::npos) return true;
+            Answer(c, now);
+        }
+        if (now < c.due) return true;
+        while (!c.out.empty()) {
+            const ssize_t n = send(c.fd, c.out.data(), c.out.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+            if (n <= 0) return errno == EAGAIN || errno == EWOULDBLOCK;
+            c.out.erase(0, static_cast<size_t>(n));
+        }
+        return false;
+    }
+
+    void Answer(Client& c, Clock::time_point now) {
+        c.answered = true;
+        c.due = now;
+        const std::string line = c.in.substr(0, c.in.find("\r\n"));
+        const size_t space = line.find(' ');
+        std::string path = line.substr(space + 1, line.find(' ', space + 1) - space - 1);
+        Say("http " + line.substr(0, space) + " " + path);
+        const std::string nowMs = std::to_string(
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+                .count());
+        int status = 200;
+        std::string body, extra;
+        if (path == "/now") {
+            body = "t=" + nowMs;
+        } else if (path.starts_with("/time/")) {
+            body = "t=" + path.substr(6);
+        } else if (path == "/blank") {
+            body = " \t\r\n ";
+        } else if (path == "/one") {
+            body = "7";
+        } else if (path == "/big") {
+            body = "t=" + std::string(2048, '1');
+        } else if (path == "/redirect") {
+            status = 302;
+            extra = "Location: /now\r\n";
+        } else if (path == "/slow") {
+            body = "t=" + nowMs;
+            c.due = now + std::chrono::seconds(6);
+        } else {
+            status = 404;
+            body = "not found";
+        }
+        const char* reason = status == 200 ? "OK" : status == 302 ? "Found" : "Not Found";
+        c.out = "HTTP/1.1 " + std::to_string(status) + " " + reason + "\r\nContent-Type: text/plain\r\n" + extra +
+                "Content-Length: " + std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
+    }
+
+    int listen_ = -1;
+    uint16_t port_ = 0;
+    std::vector<Client> clients_;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    long port = 0, maxSeconds = 30, maxMessages = 10000;
+    long port = 0, httpPort = -1, maxSeconds = 30, maxMessages = 10000;
     std::string script, publicKey;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string flag = argv[i], value = argv[i + 1];
         if (flag == "--port") port = std::strtol(value.c_str(), nullptr, 10);
+        else if (flag == "--http-port") httpPort = std::strtol(value.c_str(), nullptr, 10);
         else if (flag == "--script") script = value;
         else if (flag == "--rsa-public") publicKey = value;
         else if (flag == "--max-seconds") maxSeconds = std::strtol(value.c_str(), nullptr, 10);
@@ -464,8 +584,8 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    if (port < 0 || port > 65535 || maxSeconds <= 0 || maxMessages <= 0) {
-        std::fprintf(stderr, "net_test_server: bad --port, --max-seconds or --max-messages\n");
+    if (port < 0 || port > 65535 || httpPort < -1 || httpPort > 65535 || maxSeconds <= 0 || maxMessages <= 0) {
+        std::fprintf(stderr, "net_test_server: bad --port, --http-port, --max-seconds or --max-messages\n");
         return 2;
     }
     if (enet_initialize() != 0) return 1;
@@ -476,6 +596,14 @@ int main(int argc, char** argv) {
     }
     server.maxMessages = static_cast<size_t>(maxMessages);
     Say("port " + std::to_string(server.port()));
+    HttpStub http;
+    if (httpPort >= 0) {
+        if (!http.Start(static_cast<uint16_t>(httpPort))) {
+            std::fprintf(stderr, "net_test_server: cannot bind 127.0.0.1:%ld for http\n", httpPort);
+            return 1;
+        }
+        Say("http port " + std::to_string(http.port()));
+    }
     if (!script.empty()) server.LoadScript(script);
 
     const auto end = Clock::now() + std::chrono::seconds(maxSeconds);
@@ -497,6 +625,7 @@ int main(int argc, char** argv) {
             }
         }
         if (running) running = server.Step();
+        if (running && httpPort >= 0) http.Step();
     }
     server.Flush();
     Say("stopped");

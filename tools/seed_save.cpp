@@ -2,9 +2,10 @@
 // already carries colas and has been through the practice course (so the map's
 // first-time prompt does not start it), so window tests can walk from the hub
 // into a level. Further ID:COUNT arguments put those items into the backpack,
-// coins:N gives the character N coins, recipe:K teaches the recipe of kind K and
-// levels:N unlocks the levels up to N in both modes.
-//   seed_save [COLA_ID [COUNT [ID:COUNT | coins:N | recipe:K | levels:N ...]]]
+// coins:N gives the character N coins, hearts:N N hearts (1 to 13), recipe:K
+// teaches the recipe of kind K and level:N unlocks the levels up to N in both
+// modes.
+//   seed_save [COLA_ID [COUNT [ID:COUNT | coins:N | hearts:N | recipe:K | level:N ...]]]
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -42,9 +43,13 @@ int main(int argc, char** argv) {
             if (CharacterInfo* c = GameData::Get().CurrentCharacter()) c->Coins = pieces;
             continue;
         }
-        if (arg.rfind("levels:", 0) == 0 && pieces >= 0) {
-            for (auto& [id, level] : GameData::Get().Levels)
-                if (id <= pieces) level.Unlocked = level.SimpleUnlocked = 1;
+        if (arg.rfind("hearts:", 0) == 0 && pieces >= 1 && pieces <= 13) {
+            if (CharacterInfo* c = GameData::Get().CurrentCharacter()) c->Hearts = pieces;
+            continue;
+        }
+        if (arg.rfind("level:", 0) == 0 && pieces >= 0) {
+            for (auto& [levelId, level] : GameData::Get().Levels)
+                if (levelId <= pieces) level.Unlocked = level.SimpleUnlocked = 1;
             continue;
         }
         if (arg.rfind("recipe:", 0) == 0) {
@@ -70,8 +75,7 @@ int main(int argc, char** argv) {
     GameSettings::Get().LevelGuide.assign(16, 1);
     GameSettings::Get().SimpleLevelGuide.assign(16, 1);
     if (!saves->SaveSelfItems() || !saves->SavePackageItems() || !saves->SaveRecipes() || !saves->SavePlayerData() ||
-        !saves->SaveLevelData() || !GameSettings::SaveFirstGuide() ||
-        !GameSettings::SaveLevelGuides()) {
+        !saves->SaveLevelData() || !GameSettings::SaveFirstGuide() || !GameSettings::SaveLevelGuides()) {
         std::fprintf(stderr, "seed_save: the save could not be written\n");
         return 1;
     }

@@ -13,7 +13,9 @@
 #include "core/ResultPanel.h"
 #include "core/SceneEntries.h"
 #include "core/SceneExits.h"
+#include "core/ServerPing.h"
 #include "core/ScreenTexts.h"
+#include "core/NetworkTime.h"
 #include "core/PlayDate.h"
 #include "core/RedeemCodes.h"
 #include "core/SettingsPanel.h"
@@ -104,7 +106,9 @@ GameControl::GameControl()
       console_(std::make_unique<CommandConsole>(*this)),
       redeem_(std::make_unique<RedeemCodes>(*this)),
       thanks_(std::make_unique<ThanksList>(*this)),
-      playDate_(std::make_unique<PlayDate>(*this)) {}
+      playDate_(std::make_unique<PlayDate>(*this)),
+      networkClock_(std::make_unique<NetworkTime>(*this)),
+      serverPing_(std::make_unique<ServerPing>(*this)) {}
 
 GameControl::~GameControl() = default;
 
@@ -189,3 +193,9 @@ void GameControl::OnPracticeCourseFinished() { entries_->OnPracticeCourseFinishe
 void GameControl::OpenLevelGuide() { guides_->OpenLevelGuide(); }
 void GameControl::HandleCommandInput(const std::string& text) { console_->HandleCommandInput(text); }
 void GameControl::RefreshShadowProjector() { SettingsPanel::RefreshShadowProjector(); }
+eng::RoutineHandle GameControl::FetchNetworkTime(std::function<void()> done) {
+    return networkClock_->FetchNetworkTime(std::move(done));
+}
+eng::RoutineHandle GameControl::PingServer(std::function<void()> onSuccess, std::function<void()> onFailure) {
+    return serverPing_->PingServer(std::move(onSuccess), std::move(onFailure));
+}

@@ -17,6 +17,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneSingleton.h"
+#include "engine/platform/DateTime.h"
 
 class Player;
 class Tasks;
@@ -60,6 +61,8 @@ class CommandConsole;
 class RedeemCodes;
 class ThanksList;
 class PlayDate;
+class NetworkTime;
+class ServerPing;
 struct ItemRecord;
 enum class ModelGroup;
 
@@ -92,6 +95,10 @@ public:
     int PlayerHitCount = 0;
     int KickHitCount = 0;
     int CokeCanHitCount = 0;
+
+    // ---- online ----
+    // The last time FetchNetworkTime obtained, local; MinValue until then.
+    eng::DateTime networkTime;
 
     // ---- play speed ----
     static constexpr std::array<float, 5> timeScaleOptions{1.0f, 1.25f, 1.5f, 2.0f, 0.75f};
@@ -155,6 +162,8 @@ public:
     RedeemCodes& redeem() { return *redeem_; }
     ThanksList& thanks() { return *thanks_; }
     PlayDate& playDate() { return *playDate_; }
+    NetworkTime& networkClock() { return *networkClock_; }
+    ServerPing& serverPing() { return *serverPing_; }
 
     // ---- what the rest of the game calls on the controller ----
     bool ChangeCoins(int amount);
@@ -190,6 +199,10 @@ public:
     void OpenLevelGuide();
     void HandleCommandInput(const std::string& text);
     static void RefreshShadowProjector();
+    // Offered to the screens; nothing in the game starts them. Each runs as a
+    // routine of the controller and stops with it.
+    eng::RoutineHandle FetchNetworkTime(std::function<void()> done);
+    eng::RoutineHandle PingServer(std::function<void()> onSuccess, std::function<void()> onFailure);
 
     // Runs the action once after that many real seconds (the time scale does not matter).
     void DelayInvoke(std::function<void()> action, float seconds);
@@ -239,5 +252,7 @@ private:
     std::unique_ptr<RedeemCodes> redeem_;
     std::unique_ptr<ThanksList> thanks_;
     std::unique_ptr<PlayDate> playDate_;
+    std::unique_ptr<NetworkTime> networkClock_;
+    std::unique_ptr<ServerPing> serverPing_;
     bool duplicate_ = false;
 };

@@ -55,11 +55,7 @@ void LevelLoader::LoadLevelScene(int level) {
     ClearFloatTexts();
     Block(true);
     // The run before falls silent: its effects stop, and its music stops and is forgotten.
-    if (GameSound* sound = GameSound::Instance()) {
-        sound->StopAllEffects();
-        sound->StopBGM();
-        sound->curBGM = nullptr;
-    }
+    if (GameSound* sound = GameSound::Instance()) sound->StopAllAndDropMusic();
     if (auto* ui = Ui()) ui->SetLoading(true);
     gc_.currentLevelId = level;
     // A result of the previous run must not appear in the new one.

@@ -63,6 +63,8 @@ void SceneEntries::EnterSideScene(const std::string& scene, std::function<void()
 
 void SceneEntries::EnterPracticeCourse() {
     gc_.loader().ClearFloatTexts();
+    // The hub's music and any effect still sounding stop now, not when the hub goes.
+    if (GameSound* sound = GameSound::Instance()) sound->StopAllAndDropMusic();
     if (auto* ui = Ui()) ui->SetLoading(true);
     gc_.loader().LoadSceneWait(
         "BabyScene", [this] { StartPracticeCourse(); },

@@ -8,11 +8,14 @@
 #include "economy/AdRewards.h"
 #include "economy/DailyGift.h"
 #include "engine/core/Log.h"
+#include "play/GameSound.h"
 #include "play/PostEffectControl.h"
 #include "ui/UIManager.h"
 
 void SceneExits::LeaveToHub() {
     eng::Log::Info("退出");
+    // What the scene still sounds (a result's fanfare, a warning) does not follow into the hub.
+    if (GameSound* sound = GameSound::Instance()) sound->StopAllEffects();
     gc_.entries().SettlePracticeReward();
     gc_.loader().ClearFloatTexts();
     if (UIManager* ui = UIManager::Instance()) ui->SetLoading(true);

@@ -224,8 +224,9 @@ void SceneRenderer::DrawView(const eng::RenderList& list, const eng::Camera& cam
     };
     drawPass(false);
     drawPass(true);
-    DrawShadows(list, cam, viewProj.data());
+    // Before the shadows, which fall on lying ribbons too.
     strips_.Draw(list, cam, viewProj.data());
+    DrawShadows(list, cam, viewProj.data());
     DrawBlended(list, uUnlit);
     glBindVertexArray(0);
     glDisable(GL_CULL_FACE);

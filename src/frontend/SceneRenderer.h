@@ -1,7 +1,7 @@
 #pragma once
 // Draws the 3D view of a frame's render list: for each camera, lowest depth
 // first, clear as the camera says, the opaque renderers with flat toon lighting,
-// their outlines, the blob shadows, the ribbons of lines and trails, the translucent renderers and those that stand
+// their outlines, the ribbons of lines and trails, the blob shadows, the translucent renderers and those that stand
 // before the camera's focus blended far to near, then the camera's post effects. Below full scale or
 // with effects it draws into an off-screen target first. Cameras with a named
 // target draw into their own pictures first, for the interface to show.

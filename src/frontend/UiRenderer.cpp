@@ -132,6 +132,8 @@ void UiRenderer::ImageMesh(const eng::UiNode& n, const eng::Image& img, eng::Col
 void UiRenderer::TextMesh(const eng::UiNode& n, const eng::Text& text, eng::Color c, bool caret) {
     if (!hasFont_) return;
     int px = static_cast<int>(std::lround(static_cast<float>(text.fontSize()) * n.frame.unit.y));
+    // Flattened to nothing (a panel scaled to no height, say): no text, not the smallest font.
+    if (px < 1) return;
     GlyphAtlas& font = fonts_.At(px);
     std::vector<TextPiece> pieces;
     for (const eng::TextRun& run : text.runs()) {

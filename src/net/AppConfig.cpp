@@ -44,7 +44,7 @@ void AppConfig::Load(const std::filesystem::path& path) {
         {"StorePageUrl", &c.StorePageUrl},           {"StoreTopicUrl", &c.StoreTopicUrl},
         {"VideoPageUrl", &c.VideoPageUrl},           {"ServerAddress", &c.ServerAddress},
         {"ServerPort", &c.ServerPort},       {"ServerAppName", &c.ServerAppName},
-        {"RsaPrivateKeyFile", &c.RsaPrivateKeyFile},
+        {"RsaPrivateKeyFile", &c.RsaPrivateKeyFile}, {"TimeServiceUrl", &c.TimeServiceUrl},
         {"Platform", &c.Platform},
     };
     for (const auto& [name, field] : fields) {

@@ -19,6 +19,8 @@ struct AppConfig {
     std::string ServerAddress;    // IP address or host name, no port; empty: no server
     std::string ServerPort;       // with its leading colon, ":5055"
     std::string ServerAppName = "Vendrelix";  // the server application named at every connect
+    // The time service asked by FetchNetworkTime (http or https); empty: the device clock.
+    std::string TimeServiceUrl;
     // The client's RSA private key (Base64 PKCS#8); relative to the data folder.
     std::string RsaPrivateKeyFile;
 

@@ -2,9 +2,7 @@
 
 #include <cstdlib>
 
-#include <arpa/inet.h>
 #include <enet/enet.h>
-#include <netdb.h>
 
 #include "net/Frame.h"
 
@@ -22,18 +20,6 @@ bool EnsureEnet() {
     return ready;
 }
 
-// An IPv4 address in network order, or none.
-std::optional<uint32_t> Lookup(const std::string& host) {
-    addrinfo hints{};
-    hints.ai_family = AF_INET;
-    hints.ai_socktype = SOCK_DGRAM;
-    addrinfo* found = nullptr;
-    if (getaddrinfo(host.c_str(), nullptr, &hints, &found) != 0 || !found) return std::nullopt;
-    const uint32_t address = reinterpret_cast<sockaddr_in*>(found->ai_addr)->sin_addr.s_addr;
-    freeaddrinfo(found);
-    return address;
-}
-
 }  // namespace
 
 EnetPeer::EnetPeer(PeerListener& listener) : listener_(listener) {}
@@ -41,8 +27,6 @@ EnetPeer::EnetPeer(PeerListener& listener) : listener_(listener) {}
 EnetPeer::~EnetPeer() {
     if (peer_) enet_peer_disconnect_now(peer_, 0);
     if (host_) enet_host_destroy(host_);
-    // A lookup still running finishes on its own; its future must not block here.
-    if (lookup_) std::thread([f = std::move(*lookup_)]() mutable { f.wait(); }).detach();
 }
 
 bool EnetPeer::Connect(const std::string& endpoint, const std::string& appName) {
@@ -60,13 +44,18 @@ bool EnetPeer::Connect(const std::string& endpoint, const std::string& appName) 
     }
     port_ = static_cast<uint16_t>(port);
     state_ = PeerState::Connecting;
-    in_addr numeric{};
-    if (inet_pton(AF_INET, host.c_str(), &numeric) == 1) {
-        StartLink(numeric.s_addr);
-    } else {
-        lookup_ = std::async(std::launch::async, Lookup, host);
-    }
+    lookup_ = std::make_unique<HostLookup>(host);
+    LinkWhenFound();
     return state_ == PeerState::Connecting;
+}
+
+void EnetPeer::LinkWhenFound() {
+    if (!lookup_ || !lookup_->isDone()) return;
+    const auto address = lookup_->address();
+    lookup_.reset();
+    if (state_ != PeerState::Connecting) return;
+    if (!address) return Fail(StatusCode::ExceptionOnConnect, "the server's name was not found");
+    StartLink(*address);
 }
 
 void EnetPeer::StartLink(uint32_t address) {
@@ -98,13 +87,7 @@ void EnetPeer::Disconnect() {
 }
 
 void EnetPeer::Service() {
-    if (lookup_ && lookup_->wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
-        auto address = lookup_->get();
-        lookup_.reset();
-        if (state_ != PeerState::Connecting) return;
-        if (!address) return Fail(StatusCode::ExceptionOnConnect, "the server's name was not found");
-        StartLink(*address);
-    }
+    LinkWhenFound();
     if (!host_) return;
     ENetEvent event;
     // Each callback may disconnect us; the host stays until the destructor.

@@ -3,12 +3,12 @@
 // Connect resolves a host name on a helper thread and a numeric address at once,
 // so no frame waits for a name lookup. The link counts as connected only once the
 // server has accepted our hello naming the application. Service never blocks.
-#include <future>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "net/ClientPeer.h"
+#include "net/HostLookup.h"
 
 typedef struct _ENetHost ENetHost;
 typedef struct _ENetPeer ENetPeer;
@@ -25,6 +25,8 @@ public:
     PeerState state() const override { return state_; }
 
 private:
+    // Starts the link once the lookup has found the server.
+    void LinkWhenFound();
     void StartLink(uint32_t host);
     void Fail(StatusCode status, const std::string& why);
     void Received(const uint8_t* data, size_t size);
@@ -34,7 +36,7 @@ private:
     PeerState state_ = PeerState::Disconnected;
     std::string appName_;
     uint16_t port_ = 0;
-    std::optional<std::future<std::optional<uint32_t>>> lookup_;
+    std::unique_ptr<HostLookup> lookup_;
     ENetHost* host_ = nullptr;
     ENetPeer* peer_ = nullptr;
 };

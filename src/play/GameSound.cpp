@@ -137,6 +137,12 @@ void GameSound::StopAllEffects() {
 
 void GameSound::StopBGM() { StopSound(curBGM.get()); }
 
+void GameSound::StopAllAndDropMusic() {
+    StopAllEffects();
+    StopBGM();
+    curBGM = nullptr;
+}
+
 void GameSound::FadeVolume(eng::AudioSource* source, float target, float duration, std::function<void()> onComplete) {
     if (!source) {
         if (onComplete) onComplete();

@@ -55,6 +55,9 @@ public:
     // Every effect source but the button click; the music plays on.
     void StopAllEffects();
     void StopBGM();
+    // Every effect and the music stop, and the music is forgotten: what played
+    // before a scene change stays silent until the new scene names its own.
+    void StopAllAndDropMusic();
     void SetVolume(eng::AudioSource* source, float factor);
     void RememberBaseVolume(eng::AudioSource* source);
     // Tweens the volume factor to target over duration seconds of game time,

@@ -12,6 +12,7 @@
 #include "scenes/practice/PracticeTriggers.h"
 #include "scenes/precious/PreciousCoin.h"
 #include "scenes/precious/PreciousSceneManager.h"
+#include "scenes/rainbow/RainbowBridge.h"
 #include "scenes/rainbow/RainbowControl.h"
 #include "scenes/sword/SwordSceneManager.h"
 #include "scenes/whale/PlayerWhale.h"
@@ -37,6 +38,7 @@ void RegisterSceneComponents() {
     ComponentRegistry::Register<CanHitComplete>("CanHitComplete");
     ComponentRegistry::Register<BabySceneFailure>("BabySceneFailure");
     ComponentRegistry::Register<RainbowControl>("RainbowControl");
+    ComponentRegistry::Register<RainbowBridge>("RainbowBridge");
     ComponentRegistry::Register<WhaleSceneManager>("WhaleSceneManager");
     ComponentRegistry::Register<PlayerWhale>("PlayerWhale");
     ComponentRegistry::Register<WhaleEatItem>("WhaleEatItem");

@@ -1,6 +1,8 @@
 #pragma once
-// One raise of the panel manager's input blocker, lowered at most once. Panel
-// tweens, message boxes and waits hold one and release it however they end.
+// One raise of the panel manager's input blocker, lowered at most once: by
+// Release or, at the latest, when the hold is destroyed. Panel tweens, message
+// boxes and waits hold one and release it however they end, also when the
+// routine that holds it is stopped with its object.
 #include <memory>
 
 #include "engine/core/Object.h"
@@ -11,6 +13,9 @@ class BlockHold {
 public:
     // Raises the blocker of ui and returns the hold.
     static std::shared_ptr<BlockHold> Raise(UIManager& ui);
+    ~BlockHold() { Release(); }
+    BlockHold(const BlockHold&) = delete;
+    BlockHold& operator=(const BlockHold&) = delete;
     // Lowers the blocker once; later calls, or a manager that is gone, do nothing.
     void Release();
 

@@ -1,7 +1,10 @@
 // The ways out of the hub and the game: web links, the group number, the side
-// scenes, the practice course's exit, and the quit after a restored backup.
+// scenes, the practice course's exit, a level left for the hub falling silent,
+// and the quit after a restored backup.
 #include "core/SceneEntries.h"
+#include "engine/audio/AudioSource.h"
 #include "net/AppConfig.h"
+#include "play/GameSound.h"
 #include "support/AssetsWithout.h"
 #include "support/GameFixture.h"
 #include "ui/ChildParts.h"
@@ -102,6 +105,20 @@ TEST_F(ExitsAndLinksTest, LeavingThePracticeCourseAsksFirstUntilItWasDone) {
     ASSERT_TRUE(Click("BabySceneExitBtn"));
     EXPECT_EQ(TipsText(), "");
     ASSERT_TRUE(WaitForScene("MainScene")) << "once done, the exit leaves at once";
+}
+
+TEST_F(ExitsAndLinksTest, LeavingALevelForTheHubStopsItsSoundsAtOnce) {
+    CarryCola();
+    EnterLevelFromMap(1);
+    ASSERT_TRUE(WaitForControl());
+    ASSERT_TRUE(Click("GamingSettingBtn"));
+    GameSound& sound = *GameSound::Instance();
+    sound.PlaySound(sound.warningSound.get(), true, 1);
+    ASSERT_TRUE(sound.warningSound->isPlaying());
+    ASSERT_TRUE(eng::UiDriver::Click("BackMainBtn"));
+    ASSERT_TRUE(RunUntil([this] { return ui().IsLoading(); }, 1));
+    EXPECT_FALSE(sound.warningSound->isPlaying());
+    ASSERT_TRUE(WaitForScene("MainScene"));
 }
 
 TEST_F(ExitsAndLinksTest, RestoringTheBackupFromTheCommandFieldEndsTheGameBehindTheBlocker) {

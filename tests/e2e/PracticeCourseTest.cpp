@@ -2,10 +2,13 @@
 // "基础教程", then each of the ten steps through the play buttons by a script
 // of presses and releases per step, the win, the reward box and the done flag
 // on disk, and the way back to the hub. Also a failed step retried, a pass
-// that cancels the pending run, and leaving while the ending plays.
+// that cancels the pending run, leaving while the ending plays, and the hub
+// falling silent as the course is chosen.
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioSource.h"
+#include "play/GameSound.h"
 #include "scenes/practice/BabyScene.h"
 #include "support/GameFixture.h"
 
@@ -186,4 +189,21 @@ TEST_F(PracticeCourseTest, LeavingDuringTheEndingStillGivesTheBoxAndNoMessageInT
     Run(10);
     EXPECT_TRUE(TipsText().empty());
     EXPECT_EQ(RewardBoxes(GameData::Get().PackageItems), boxesBefore + 1) << "once";
+}
+
+TEST_F(PracticeCourseTest, TheHubFallsSilentAsTheCourseIsChosen) {
+    ASSERT_TRUE(RunUntil([this] { return !ui().IsLoading() && !UIManager::IsTouchBlocked(); }, 5));
+    GameSound& sound = *GameSound::Instance();
+    eng::Ref<eng::AudioSource> hubMusic = sound.curBGM;
+    ASSERT_TRUE(hubMusic && hubMusic->isPlaying());
+    sound.PlaySound(sound.warningSound.get(), true, 1);
+    ASSERT_TRUE(sound.warningSound->isPlaying());
+    ASSERT_TRUE(eng::UiDriver::Click("BabySceneBtn"));
+    ASSERT_TRUE(RunUntil([this] { return ui().IsLoading(); }, 1));
+    // While the loading screen is up and the hub is still there.
+    ASSERT_TRUE(hubMusic);
+    EXPECT_FALSE(hubMusic->isPlaying());
+    EXPECT_FALSE(sound.curBGM) << "the hub's music is no longer the current one";
+    EXPECT_FALSE(sound.warningSound->isPlaying());
+    ASSERT_TRUE(WaitForScene("BabyScene"));
 }

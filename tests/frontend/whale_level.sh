@@ -21,7 +21,7 @@ for i in $(seq 0 13); do pages+=(--click "$map/MapRightBtn@$((490 + 8 * i))"); d
 # Each run from a fresh save, first-time prompt and all.
 run() {
   rm -rf "$work/data" && mkdir -p "$work/data"
-  "$seed" 1001000 5 levels:14 >/dev/null
+  "$seed" 1001000 5 level:14 >/dev/null
   xvfb-run -a -s "-screen 0 1280x720x24" "$game" --steady "$@" \
     --click "HubCanvas/MainUI/DefaultPanel/MainMenu/StartGameBtn@420" \
     --click "HubCanvas/TopTipUIRoot/FirstTips/Window/FirstTipsBtn@460" \

@@ -39,15 +39,17 @@ TEST_F(Config, DefaultsWithoutAFile) {
     EXPECT_EQ(ServerConnection::ServerEndpoint(), built.ServerAddress + built.ServerPort);
     EXPECT_EQ(c.ServerAppName, "Vendrelix");
     EXPECT_EQ(c.RsaPrivateKeyFile, "");
+    EXPECT_EQ(c.TimeServiceUrl, "");  // no time service: the device clock
 }
 
 TEST_F(Config, TheFileOverridesByFieldName) {
     Write(R"({"ServerAddress": "127.0.0.1", "ServerPort": "6000", "RsaPrivateKeyFile": "key.txt",
-              "PlayerGroupNumber": "1", "Unknown": 3})");
+              "PlayerGroupNumber": "1", "TimeServiceUrl": "http://127.0.0.1:8080/now", "Unknown": 3})");
     AppConfig::Load();
     EXPECT_EQ(ServerConnection::ServerEndpoint(), "127.0.0.1:6000");
     EXPECT_EQ(AppConfig::Get().RsaPrivateKeyFile, "key.txt");
     EXPECT_EQ(AppConfig::Get().PlayerGroupNumber, "1");
+    EXPECT_EQ(AppConfig::Get().TimeServiceUrl, "http://127.0.0.1:8080/now");
     EXPECT_EQ(AppConfig::Get().ServerAppName, "Vendrelix");
 }
 

@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <fstream>
-#include <thread>
 
 #include <nlohmann/json.hpp>
 
@@ -47,12 +46,7 @@ struct Loopback : NetFixture {
     // Frames of 1/60 s, each given a little real time so the server's answers
     // arrive well within the game's frame-time limits.
     bool RunUntil(const std::function<bool()>& done, int maxFrames = 1200) {
-        for (int i = 0; i < maxFrames; ++i) {
-            world.RunFrames(1);
-            if (done()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return false;
+        return testing_support::RunUntilAnswered(world, done, maxFrames);
     }
     bool Connect() {
         ServerConnection::WhenConnected(*connection, "Wait", [] {}, [] {});

@@ -1,6 +1,5 @@
 // Redeem codes typed into the hub's panel and verified by the loopback test server.
 #include <fstream>
-#include <thread>
 
 #include <nlohmann/json.hpp>
 
@@ -45,12 +44,7 @@ struct RedeemCodeTest : GameFixture {
     }
     // Frames with a little real time each, so the server's answers arrive.
     bool Until(const std::function<bool()>& done, int frames = 900) {
-        for (int i = 0; i < frames; ++i) {
-            world->RunFrames(1);
-            if (done()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return false;
+        return testing_support::RunUntilAnswered(*world, done, frames);
     }
     void Type(const std::string& code) {
         for (int i = 0; i < 3 && Active("ConfirmBtn"); ++i) ASSERT_TRUE(Click("ConfirmBtn"));

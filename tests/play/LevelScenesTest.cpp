@@ -2,7 +2,8 @@
 // it, the player drinks, the can appears, and a scripted player (kick held,
 // jumps where the ground ends) brings the can to the goal. In simple mode the
 // player alone gets there. Where the route rides a carrier, the run went
-// across on it; a ring on the route is a prop the player runs through.
+// across on it; a ring on the route is a prop the player runs through; a
+// rainbow bridge over a gap was walked by the player and rolled by the can.
 #include "LevelFixture.h"
 
 #include "core/WinTrigger.h"
@@ -13,6 +14,7 @@
 #include "play/Fishhook.h"
 #include "play/MovePlatform.h"
 #include "play/MoveUpPlatform.h"
+#include "play/PlayerCharacterController.h"
 #include "play/SceneShadowControl.h"
 #include "support/LevelScript.h"
 
@@ -69,6 +71,25 @@ void ExpectCarriedAcross(int level) {
     }
 }
 
+// Watches, frame by frame, whether the player stands on a rainbow bridge's
+// collider and whether the can rolls on it.
+struct BridgeWatch {
+    bool playerOn = false, canOn = false;
+    static bool IsBridge(const eng::Collider* c) {
+        const eng::Transform* parent = c ? c->transform().parent() : nullptr;
+        return parent && c->gameObject().name() == "Collider" && parent->gameObject().name().starts_with("RainbowBridge");
+    }
+    void Step() {
+        if (Player* p = GameControl::curPlayer.get(); p && p->PCC.get())
+            playerOn = playerOn || IsBridge(p->PCC.get()->groundCollider());
+        if (eng::GameObject* can = GameControl::curCanObject.get()) {
+            auto hit = eng::Physics::Raycast(can->transform().position(), eng::Vector3::Down(), 0.4f, ~0,
+                                             eng::QueryTriggers::Ignore);
+            canOn = canOn || (hit && IsBridge(hit->collider));
+        }
+    }
+};
+
 class LevelScenes : public LevelFixture, public ::testing::WithParamInterface<std::tuple<int, bool>> {};
 
 TEST_P(LevelScenes, AScriptedRunReachesTheGoal) {
@@ -79,9 +100,11 @@ TEST_P(LevelScenes, AScriptedRunReachesTheGoal) {
     gc->backpack().AddToCarriedById(1101000, 3);  // a cola to drink
     gc->StartCurrentLevel();
     testsupport::LevelScript script;
+    BridgeWatch bridge;
     ASSERT_TRUE(RunUntil(
         [&] {
             script.Step();
+            bridge.Step();
             return gc->gameStatue == GameState::End && GameControl::curPlayer;
         },
         60))
@@ -98,6 +121,17 @@ TEST_P(LevelScenes, AScriptedRunReachesTheGoal) {
     EXPECT_GT(player->Hearts, 0);
     EXPECT_EQ(script.jumps > 0, level > 0) << "every level after the tutorial has a gap";
     ExpectCarriedAcross(level);
+    if (level == 13) {
+        EXPECT_TRUE(bridge.playerOn) << "the player crossed the gap on the rainbow bridge";
+        EXPECT_EQ(bridge.canOn, normal) << "the can rolled over it too";
+        for (const char* name : {"Rainbow_0", "Rainbow_1", "Rainbow_2"}) {
+            eng::GameObject* pickup = eng::GameObject::Find(name);
+            ASSERT_NE(pickup, nullptr) << name;
+            eng::Transform* model = pickup->transform().Find("Modle");
+            ASSERT_NE(model, nullptr) << name;
+            EXPECT_FALSE(model->gameObject().activeSelf()) << name << " was reached and shrank away";
+        }
+    }
     // The level's shadow disc followed the player to the goal.
     SceneShadowControl* shadow = Named<SceneShadowControl>("SceneShadow");
     ASSERT_NE(shadow, nullptr);

@@ -4,8 +4,10 @@
 // ground ahead ends. Without jumping it walks off the first edge. In the whale
 // half of a level it steers the whale to the goal's height (kick holds it up,
 // jump holds it down); without steering the whale keeps its start height.
-// Call Step() once per frame. With a game controller the presses go through its
-// button handlers; without one, straight to the player or the whale.
+// After a win it goes through the level's merchant, if there is one
+// (MerchantScript). Call Step() once per frame. With a game controller the
+// presses go through its button handlers; without one, straight to the player
+// or the whale.
 #include "core/GameControl.h"
 #include "core/PauseControl.h"
 #include "core/WinTrigger.h"
@@ -13,6 +15,7 @@
 #include "play/PlayComponents.h"
 #include "play/Player.h"
 #include "scenes/whale/PlayerWhale.h"
+#include "MerchantScript.h"
 
 namespace testsupport {
 
@@ -21,6 +24,7 @@ public:
     explicit LevelScript(bool jumps = true, bool steers = true) : jumps_(jumps), steers_(steers) {}
 
     void Step() {
+        merchant.Step();
         if (PlayerWhale* whale = PlayerWhale::Instance()) {
             if (steers_) Steer(*whale);
             return;
@@ -39,6 +43,7 @@ public:
     }
 
     int jumps = 0;
+    MerchantScript merchant;
 
 private:
     // No ground half a unit below the point a unit ahead of the feet.

@@ -1,5 +1,5 @@
 #pragma once
-// Runs tools/net_test_server for a test: on 127.0.0.1, a port of its choosing,
+// Runs tools/net_test_server for a test: on 127.0.0.1, ports of its choosing,
 // commands through its standard input, its record lines read back. It stops by
 // itself (end of input, time limit, message cap); the destructor also ends it,
 // by its own process id.
@@ -10,9 +10,12 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "engine/core/World.h"
 
 #ifndef NET_TEST_SERVER
 #error "the test binary needs NET_TEST_SERVER, the path of net_test_server"
@@ -59,6 +62,11 @@ public:
 
     // 0 when the server did not start.
     int port() const { return port_; }
+    // The time service stub's port, with the option "--http-port 0"; 0 when it did not start.
+    int httpPort() {
+        if (httpPort_ == 0 && WaitFor("http port ", 10)) httpPort_ = std::stoi(Find("http port ").substr(10));
+        return httpPort_;
+    }
 
     void Send(const std::string& command) {
         const std::string line = command + "\n";
@@ -109,8 +117,20 @@ private:
     pid_t pid_ = -1;
     int toServer_ = -1, fromServer_ = -1;
     int port_ = 0;
+    int httpPort_ = 0;
     std::string partial_;
     std::vector<std::string> lines_;
 };
+
+// Runs game frames with a little real time each, so the server's answers
+// arrive; true once done() holds.
+inline bool RunUntilAnswered(eng::World& world, const std::function<bool()>& done, int frames = 900) {
+    for (int i = 0; i < frames; ++i) {
+        world.RunFrames(1);
+        if (done()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return false;
+}
 
 }  // namespace testing_support

@@ -90,6 +90,8 @@ bool WallClock::IsFake() { return state().fakeUtcTicks.has_value(); }
 
 void WallClock::SetTimeZoneOffset(int utcOffsetMinutes) { state().fixedOffset = OffsetFromMinutes(utcOffsetMinutes); }
 
+void WallClock::UseSystemZone() { state().fixedOffset.reset(); }
+
 void WallClock::ClearFake() { state() = ClockState{}; }
 
 }  // namespace eng

@@ -24,6 +24,8 @@ public:
     static bool IsFake();
     // A fixed zone instead of the system's; offsets beyond ±14 h are clamped.
     static void SetTimeZoneOffset(int utcOffsetMinutes);
+    // Back to the system's zone (with its summer time; TZ after tzset), keeping a fake clock.
+    static void UseSystemZone();
     // Back to the system clock and the system zone.
     static void ClearFake();
 };

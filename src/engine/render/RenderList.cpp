@@ -1,6 +1,7 @@
 #include "engine/render/RenderList.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -70,10 +71,10 @@ void RenderList::Gather(MeshLibrary& meshes, const std::filesystem::path& assetR
                     items.push_back(item);
                 } else if (auto* line = dynamic_cast<const LineRenderer*>(c.get())) {
                     if (line->positionCount() < 2) continue;
-                    strips.push_back({line->WorldPoints(), line->WorldFacing({}), g.layer()});
+                    strips.push_back({line->WorldPoints(), line->WorldFacing({}), g.layer(), &g.transform()});
                 } else if (auto* trail = dynamic_cast<const TrailRenderer*>(c.get())) {
                     if (trail->points().empty()) continue;
-                    strips.push_back({trail->WorldPoints(Time::time()), StripFacing::Toward({}), g.layer()});
+                    strips.push_back({trail->WorldPoints(Time::time()), StripFacing::Toward({}), g.layer(), &g.transform()});
                 } else if (auto* b = dynamic_cast<const BlobShadow*>(c.get())) {
                     blobs.push_back(b);
                 } else if (auto* l = dynamic_cast<const Light*>(c.get()); l && !lit) {
@@ -89,6 +90,16 @@ void RenderList::Gather(MeshLibrary& meshes, const std::filesystem::path& assetR
     for (size_t i = 0; i < cameras.size() && i < 32; ++i) MarkWhatHidesTheFocus(i);
 
     if (!settings.shadows) return;
+    size_t ribbons = 0;
+    for (const StripItem& strip : strips) {
+        if (strip.facing.towardEye) continue;
+        if (ribbonMeshes_.size() <= ribbons) ribbonMeshes_.emplace_back();
+        BuildStrip(strip.points, strip.facing, ribbonMeshes_[ribbons]);
+        if (ribbonOwners_.size() <= ribbons) ribbonOwners_.emplace_back();
+        ribbonOwners_[ribbons++] = strip.transform;
+    }
+    ribbonMeshes_.resize(ribbons);
+    ribbonOwners_.resize(ribbons);
     for (const Caster& c : casters) {
         const Bounds& b = items[c.item].worldBounds;
         Vector3 s = b.size();
@@ -142,6 +153,7 @@ void RenderList::PlaceShadow(Vector3 bottom, float radius, float opacity, float 
         if (item.transform->IsChildOf(carrier)) continue;
         best = b.max.y;
     }
+    if (float ribbon = 0; RibbonBelow(bottom, bottom.y + kLift, carrier, ribbon) && ribbon > best) best = ribbon;
     float height = bottom.y - best;
     if (best <= -1e29f || !(maxDistance > 0) || height > maxDistance || radius <= 0) return;
     // Fades and grows slightly as the caster rises.
@@ -150,6 +162,29 @@ void RenderList::PlaceShadow(Vector3 bottom, float radius, float opacity, float 
                        radius * (1 + 0.3f * height / maxDistance),
                        std::clamp(opacity, 0.0f, 1.0f) * fade,
                        layer});
+}
+
+bool RenderList::RibbonBelow(Vector3 p, float limit, const Transform& carrier, float& height) const {
+    bool found = false;
+    for (size_t r = 0; r < ribbonMeshes_.size(); ++r) {
+        const MeshData& m = ribbonMeshes_[r];
+        if (!m.bounds.ContainsXZ(p) || (ribbonOwners_[r] && ribbonOwners_[r]->IsChildOf(carrier))) continue;
+        for (size_t t = 0; t + 2 < m.indices.size(); t += 3) {
+            const Vector3 a = m.positions[m.indices[t]], b = m.positions[m.indices[t + 1]],
+                          c = m.positions[m.indices[t + 2]];
+            // Where p falls in the triangle seen from above, if it does.
+            const float d = (b.z - c.z) * (a.x - c.x) + (c.x - b.x) * (a.z - c.z);
+            if (std::fabs(d) < 1e-9f) continue;
+            const float u = ((b.z - c.z) * (p.x - c.x) + (c.x - b.x) * (p.z - c.z)) / d;
+            const float v = ((c.z - a.z) * (p.x - c.x) + (a.x - c.x) * (p.z - c.z)) / d;
+            if (u < 0 || v < 0 || u + v > 1) continue;
+            const float y = u * a.y + v * b.y + (1 - u - v) * c.y;
+            if (y > limit || (found && y <= height)) continue;
+            height = y;
+            found = true;
+        }
+    }
+    return found;
 }
 
 }  // namespace eng

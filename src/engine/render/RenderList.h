@@ -1,8 +1,9 @@
 #pragma once
 // What one frame draws, gathered from the loaded scenes without touching any
 // graphics API: the cameras in draw order, every visible renderer with its world
-// matrix, the light, and the blob shadows placed on the surfaces below their
-// casters, each on whatever is below it but the object that carries it. Renderers
+// matrix, the ribbons of lines, the light, and the blob shadows placed on the
+// surfaces below their casters (tops of renderers, and ribbons that lie in a
+// fixed direction), each on whatever is below it but the object that carries it. Renderers
 // that stand between a camera and its focus are marked for that camera, so the
 // view keeps its focus in sight. The frontend turns this into draw calls; tests
 // and benchmarks read it.
@@ -14,6 +15,7 @@
 #include "engine/math/Vector.h"
 #include "engine/render/Bounds.h"
 #include "engine/render/Matrix4.h"
+#include "engine/render/MeshData.h"
 #include "engine/render/StripMesh.h"
 
 namespace eng {
@@ -46,6 +48,7 @@ struct StripItem {
     std::vector<StripPoint> points;
     StripFacing facing;  // for a ribbon turned toward the camera, the eye is set per camera
     int layer = 0;
+    const Transform* transform = nullptr;  // the renderer's object
 
     StripFacing FacingFor(Vector3 eye) const {
         if (!facing.towardEye) return facing;
@@ -96,6 +99,12 @@ private:
     void PlaceShadow(Vector3 bottom, float radius, float opacity, float maxDistance, int layer,
                      const Transform& carrier);
     void MarkWhatHidesTheFocus(size_t cameraIndex);
+    // The highest point of a lying ribbon straight below p, not above limit; false when none is.
+    bool RibbonBelow(Vector3 p, float limit, const Transform& carrier, float& height) const;
+
+    // The ribbons that do not turn to the camera, built once a frame for placing shadows.
+    std::vector<MeshData> ribbonMeshes_;
+    std::vector<const Transform*> ribbonOwners_;
 };
 
 }  // namespace eng

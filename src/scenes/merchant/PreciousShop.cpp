@@ -122,6 +122,11 @@ eng::Routine PreciousShop::MerchantSpeak(std::string text, float seconds, void (
 }
 
 void PreciousShop::ShowStore() {
+    // A store that cannot show, or cannot be left, would keep the level from its result.
+    if (!storeUI || !CloseBtn) {
+        CloseShop();
+        return;
+    }
     RefreshStore();
     shopCamera.SetActive(false);
     shopUICamera.SetActive(true);

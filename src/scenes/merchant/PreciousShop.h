@@ -5,7 +5,8 @@
 // for a tap; then the level flow's end action shows the result panel.
 //
 // Authored under the merchant's object and found by name when it wakes (a
-// missing one logs "<name> is null"; the flow still reaches its end): the
+// missing one logs "<name> is null"; the flow still reaches its end: without
+// the store or its close button the greeting goes straight to the farewell): the
 // figure "SaltFash" (an animator with a "Speak" state, a skinned mesh child
 // "Body" and a shadow), the bubble "FishDialog" with a text child, the cameras
 // "ShopCamera" and "ShopUICamera", the store "StoreUI" with the texts

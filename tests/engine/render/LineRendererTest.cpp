@@ -9,6 +9,7 @@
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/BlobShadow.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshLibrary.h"
 #include "engine/render/RenderList.h"
@@ -100,6 +101,28 @@ TEST_F(LineRendererTest, ABakedRibbonAsACollisionMeshHoldsABallUp) {
     ball->AddComponent<Rigidbody>();
     world.RunFrames(100, 0.02f);
     EXPECT_NEAR(ball->transform().position().y, 0.5f, 0.05f);
+}
+
+TEST_F(LineRendererTest, ARibbonLyingAcrossItsZAxisCatchesShadowsAtItsOwnHeight) {
+    // A hump along the world's z, 2 wide, up to 1 high; a camera-facing line catches none.
+    LineRenderer* hump = Line({0, 0, 0}, {90, 0, 0});
+    hump->useWorldSpace = false;
+    hump->alignment = LineAlignment::TransformZ;
+    hump->width = 2;
+    hump->SetPositions({{0, 0, 0}, {0, 2, -1}, {0, 4, 0}});  // (0, 0, 0), (0, 1, 2), (0, 0, 4) in the world
+    LineRenderer* facing = Line({10, 0, 0}, {});
+    facing->SetPositions({{-1, 0.5f, 0}, {1, 0.5f, 0}});
+    for (Vector3 at : {Vector3{0.5f, 3, 1}, Vector3{0, 3, 2}, Vector3{10, 3, 0}, Vector3{0, 0.2f, 2}}) {
+        GameObject* caster = GameObject::Create("Caster");
+        caster->transform().set_position(at);
+        caster->AddComponent<BlobShadow>();
+    }
+    MeshLibrary meshes;
+    RenderList list;
+    list.Gather(meshes, "/nonexistent");
+    ASSERT_EQ(list.shadows.size(), 2u) << "none beside the lying ribbon, none under the hump's top";
+    EXPECT_NEAR(list.shadows[0].position.y, 0.5f + 0.02f, 1e-4f) << "half way up its first slope";
+    EXPECT_NEAR(list.shadows[1].position.y, 1 + 0.02f, 1e-4f) << "on its top";
 }
 
 TEST_F(LineRendererTest, LoadsItsSettingsAndRefusesAnUnknownAlignment) {
