@@ -3,9 +3,9 @@
 // knows only this face: the goal stops it, the hearts running out fail it, and
 // the play buttons steer it. The whale component registers itself when it
 // wakes and reads as none once it is destroyed.
-#include "engine/core/Component.h"
+#include "core/LevelHook.h"
 
-class LevelWhale {
+class LevelWhale : public LevelHook<LevelWhale> {
 public:
     virtual ~LevelWhale() = default;
     // Held up (the kick button) and held down (the jump button).
@@ -17,16 +17,4 @@ public:
     virtual void WhaleFail() = 0;
     // The can rode along in the bubble that started the whale half.
     virtual bool CanCameAlong() const = 0;
-
-    // The live whale of the loaded level, or none.
-    static LevelWhale* Current() { return dynamic_cast<LevelWhale*>(current().get()); }
-
-protected:
-    static void SetCurrent(eng::Component* whale) { current() = whale; }
-
-private:
-    static eng::Ref<eng::Component>& current() {
-        static eng::Ref<eng::Component> r;
-        return r;
-    }
 };
