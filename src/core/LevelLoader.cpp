@@ -62,7 +62,7 @@ void LevelLoader::LoadLevelScene(int level) {
     gc_.CancelInvoke("ShowGameResultFailed");
     gc_.CancelInvoke("ShowGameResultCompleted");
     LoadSceneWait(LevelSceneName(level), [this] { OnLevelSceneLoaded(); },
-                  [this, level](bool superseded) {
+                  [level](bool superseded) {
                       Block(false);
                       if (superseded) return;
                       if (auto* ui = Ui()) {

@@ -22,8 +22,6 @@
 
 namespace {
 
-const eng::Color kWhite{1, 1, 1, 1};
-
 std::string Colored(const std::string& text, eng::Color c) { return TextColors::ColorText(text, c); }
 
 std::string Seconds(float seconds) {

@@ -163,12 +163,12 @@ void AdsManager::OnSdkReady() {
     LoadInterstitial(RecoverSceneID);
 }
 
-void AdsManager::LoadRewardedVideo(const std::string& placement) { Load(AdFormat::RewardedVideo, placement); }
-void AdsManager::LoadInterstitial(const std::string& placement) { Load(AdFormat::Interstitial, placement); }
+void AdsManager::LoadRewardedVideo(const std::string& placement) { LoadAd(AdFormat::RewardedVideo, placement); }
+void AdsManager::LoadInterstitial(const std::string& placement) { LoadAd(AdFormat::Interstitial, placement); }
 void AdsManager::ShowRewardedVideo(const std::string& placement) { ShowPlacement(AdFormat::RewardedVideo, placement); }
 void AdsManager::ShowInterstitial(const std::string& placement) { ShowPlacement(AdFormat::Interstitial, placement); }
 
-void AdsManager::Load(AdFormat format, const std::string& placement) {
+void AdsManager::LoadAd(AdFormat format, const std::string& placement) {
     if (format == AdFormat::RewardedVideo && !rewardedListener_) {
         rewardedListener_ = std::make_shared<RewardedVideoListener>(*this);
         provider_->SetRewardedVideoListener(rewardedListener_);
@@ -216,7 +216,7 @@ void AdsManager::PlayRewardAd(AdRewardKind kind) {
         ShowPlacement(format, placement);
         return;
     }
-    Load(format, placement);
+    LoadAd(format, placement);
     StartRoutine(WaitAdReady(), "WaitAdReady");
 }
 
@@ -289,5 +289,5 @@ void AdsManager::OnAdFailed(AdFormat format, const std::string& placement) {
     if (!forced)
         if (auto* ui = UIManager::Instance()) ui->ShowTips("广告播放失败。\n请稍后重试。");
     ShowLoadingAdsPanel(false);
-    Load(format, placement);
+    LoadAd(format, placement);
 }

@@ -74,7 +74,7 @@ private:
     class SdkInitListener;
     class UserLocationListener;
 
-    void Load(AdFormat format, const std::string& placement);
+    void LoadAd(AdFormat format, const std::string& placement);
     void ShowPlacement(AdFormat format, const std::string& placement);
     eng::Routine WaitAdReady();
     static void ShowLoadingAdsPanel(bool shown);

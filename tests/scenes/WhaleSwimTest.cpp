@@ -62,7 +62,9 @@ TEST(WhaleSwimTest, OneFrameOfSteering) {
         EXPECT_NEAR(f.state.upBlend, c.upBlend, 1e-6f) << c.what;
         EXPECT_EQ(f.trailsEmit, c.emits) << c.what;
         ASSERT_EQ(f.trailTime.has_value(), c.trailTime.has_value()) << c.what;
-        if (c.trailTime) EXPECT_FLOAT_EQ(*f.trailTime, *c.trailTime) << c.what;
+        if (c.trailTime) {
+            EXPECT_FLOAT_EQ(*f.trailTime, *c.trailTime) << c.what;
+        }
         EXPECT_FLOAT_EQ(f.velocity.x, 0) << c.what;
         EXPECT_FLOAT_EQ(f.velocity.y, f.state.moveSpeed * f.state.upBlend) << c.what;
         EXPECT_FLOAT_EQ(f.velocity.z, f.state.moveSpeed) << c.what;

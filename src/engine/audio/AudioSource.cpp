@@ -76,7 +76,7 @@ void AudioSource::set_mute(bool on) {
     set_volume(volume_);
 }
 
-void AudioSource::Start(float delay) {
+void AudioSource::StartVoice(float delay) {
     AudioBackend* b = Backend();
     if (!b) return;
     if (Active(voice_)) b->Stop(voice_);
@@ -90,9 +90,9 @@ void AudioSource::Start(float delay) {
     startTime_ = 0;
 }
 
-void AudioSource::Play() { Start(0); }
+void AudioSource::Play() { StartVoice(0); }
 
-void AudioSource::PlayDelayed(float seconds) { Start(seconds); }
+void AudioSource::PlayDelayed(float seconds) { StartVoice(seconds); }
 
 void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> clip, float volumeScale) {
     AudioBackend* b = Backend();

@@ -60,7 +60,7 @@ private:
     static AudioBackend* Backend();
     float Loudness() const { return mute_ ? 0 : volume_; }
     bool Active(VoiceId v) const;
-    void Start(float delay);
+    void StartVoice(float delay);
     void StopAll();
 
     std::shared_ptr<AudioClip> clip_;
