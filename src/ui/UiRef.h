@@ -47,7 +47,7 @@ public:
             if (!found && g.name() == name_) found = &g;
         });
         Set(found);
-        if (!get()) eng::Log::Error(name_ + " is null");
+        eng::Log::Present(get() != nullptr, name_);
     }
 
     // None while the object (or the component) is missing.

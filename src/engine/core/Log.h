@@ -19,6 +19,12 @@ public:
     static void Info(std::string_view text) { Write(LogLevel::Info, text); }
     static void Warning(std::string_view text) { Write(LogLevel::Warning, text); }
     static void Error(std::string_view text) { Write(LogLevel::Error, text); }
+    // Logs "<name> is null" when a part a component looked up is missing;
+    // gives whether it is there.
+    static bool Present(bool present, std::string_view name) {
+        if (!present) Error(std::string(name) + " is null");
+        return present;
+    }
     static void Write(LogLevel level, std::string_view text);
 
     static const std::vector<LogLine>& Lines();

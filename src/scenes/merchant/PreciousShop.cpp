@@ -43,14 +43,7 @@ void PreciousShop::Awake() {
 
 void PreciousShop::FindObjects() {
     // The merchant's own objects first: the kept hub canvas has a "CloseBtn" of its own.
-    auto find = [this](auto& ref) {
-        eng::GameObject* found = nullptr;
-        gameObject().ForEachInHierarchy([&](eng::GameObject& g) {
-            if (!found && g.name() == ref.name()) found = &g;
-        });
-        ref.Set(found);
-        if (!ref) eng::Log::Error(ref.name() + " is null");
-    };
+    auto find = [this](auto& ref) { ref.FindUnder(gameObject()); };
     find(saltFash);
     for (auto* o : {&fishDialog, &shopCamera, &shopUICamera, &storeUI}) find(*o);
     for (auto* t : {&StoreSelectedName, &StoreSelectedItemDes, &PriceText, &StoreLimitedCount}) find(*t);

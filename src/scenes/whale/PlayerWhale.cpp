@@ -29,11 +29,6 @@ namespace {
 constexpr float kPitchMin = 0.8f, kPitchMax = 1.15f;
 constexpr float kVolumeMin = 0.7f, kVolumeMax = 1;
 
-template <class T>
-void NoteMissing(const eng::Ref<T>& ref, const char* name) {
-    if (!ref) eng::Log::Error(std::string(name) + " is null");
-}
-
 // Lowers the failure's input block when the sequence ends, however it ends.
 struct FailBlock {
     std::shared_ptr<BlockHold> hold;
@@ -68,10 +63,10 @@ void PlayerWhale::Awake() {
     });
     trails.clear();
     for (eng::TrailRenderer* t : gameObject().GetComponentsInChildren<eng::TrailRenderer>(true)) trails.emplace_back(t);
-    NoteMissing(animator, "Animator");
-    NoteMissing(sound, "AudioSource");
-    NoteMissing(rb, "Rigidbody");
-    NoteMissing(cameraPosition, "CameraPosition");
+    eng::Log::Present(!!animator, "Animator");
+    eng::Log::Present(!!sound, "AudioSource");
+    eng::Log::Present(!!rb, "Rigidbody");
+    eng::Log::Present(!!cameraPosition, "CameraPosition");
     startPosition = transform().position();
 }
 

@@ -7,14 +7,6 @@
 #include "play/GameSound.h"
 #include "play/SceneObjectPoolManager.h"
 
-namespace {
-template <class T>
-bool Present(const eng::Ref<T>& ref, const char* name) {
-    if (!ref) eng::Log::Error(std::string(name) + " is null");
-    return static_cast<bool>(ref);
-}
-}  // namespace
-
 void WhaleSceneManager::Load(const nlohmann::json& data, eng::LoadContext& ctx) {
     Component::Load(data, ctx);
     ctx.BindObject(data, "whaleItems", whaleItems);
@@ -40,11 +32,11 @@ void WhaleSceneManager::OnDestroy() {
 }
 
 void WhaleSceneManager::Start() {
-    if (Present(timeline1, "timeline1")) timeline = timeline1->GetComponent<eng::Timeline>();
-    Present(whaleItems, "whaleItems");
-    Present(jellyFishModle, "jellyFishModle");
-    Present(boomSound, "boomSound");
-    if (Present(timelineBubble, "timelineBubble")) {
+    if (eng::Log::Present(!!timeline1, "timeline1")) timeline = timeline1->GetComponent<eng::Timeline>();
+    eng::Log::Present(!!whaleItems, "whaleItems");
+    eng::Log::Present(!!jellyFishModle, "jellyFishModle");
+    eng::Log::Present(!!boomSound, "boomSound");
+    if (eng::Log::Present(!!timelineBubble, "timelineBubble")) {
         eng::Ref<WhaleSceneManager> self = this;
         timelineBubble->OnMove = [self] {
             if (WhaleSceneManager* m = self.get()) m->OnBubbleMove();
